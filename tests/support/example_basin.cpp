@@ -1,13 +1,10 @@
 #include "example_basin.h"
 
-#include <fcntl.h>
-#include <fnmatch.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <fnmatch.h>
 #include <fstream>
 #include <functional>
 #include <iomanip>
@@ -15,7 +12,9 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace morvandel::test {
 
@@ -26,12 +25,10 @@ class TemporaryFolder {
 public:
     explicit TemporaryFolder(const fs::path& original) {
         std::string name = (fs::temp_directory_path() / "morvandel-XXXXXX").string();
-        if (mkdtemp(name.data()) == nullptr)
-            throw std::system_error(errno, std::generic_category(), name);
+        if (mkdtemp(name.data()) == nullptr) throw std::system_error(errno, std::generic_category(), name);
         root_ = name;
         try {
-            fs::copy(original, basin(),
-                     fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+            fs::copy(original, basin(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         } catch (...) {
             fs::remove_all(root_);
             throw;
@@ -74,8 +71,7 @@ std::vector<fs::path> matching(const fs::path& folder, std::string_view files) {
     const std::string pattern(files);
     std::vector<fs::path> paths;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (fnmatch(pattern.c_str(), entry.path().filename().c_str(), 0) == 0)
-            paths.push_back(entry.path());
+        if (fnmatch(pattern.c_str(), entry.path().filename().c_str(), 0) == 0) paths.push_back(entry.path());
     }
     if (paths.empty()) throw std::runtime_error("no file matches " + pattern);
     return paths;
@@ -137,8 +133,7 @@ std::string field(double number, const Values& values) {
         stream << std::setprecision(digits) << number;
         std::string text = stream.str();
         // Without a point, a fixed-column field would take its last digits as decimals.
-        if (values.real && text.find('.') == npos)
-            text.insert(std::min(text.find('e'), text.size()), ".");
+        if (values.real && text.find('.') == npos) text.insert(std::min(text.find('e'), text.size()), ".");
         if (text.size() <= room) return right_aligned(text, width);
     }
     throw std::runtime_error(std::to_string(number) + " does not fit its field");
@@ -157,7 +152,9 @@ bool rewrite(Lines& lines, std::string_view label,
     return found;
 }
 
-std::string labelled(std::string_view label) { return "line labelled " + std::string(label); }
+std::string labelled(std::string_view label) {
+    return "line labelled " + std::string(label);
+}
 
 int run_program(const TemporaryFolder& folder) {
     const fs::path basin = folder.basin();
@@ -167,11 +164,9 @@ int run_program(const TemporaryFolder& folder) {
     if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
     if (child == 0) {
         const auto redirect = [](int stream, const fs::path& path) {
-            return dup2(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600),
-                        stream) >= 0;
+            return dup2(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), stream) >= 0;
         };
-        if (redirect(STDOUT_FILENO, out) && redirect(STDERR_FILENO, err) &&
-            chdir(basin.c_str()) == 0) {
+        if (redirect(STDOUT_FILENO, out) && redirect(STDERR_FILENO, err) && chdir(basin.c_str()) == 0) {
             execl(MORVANDEL_PROGRAM, MORVANDEL_PROGRAM, nullptr);
         }
         _exit(127);  // as a shell reports a program that it cannot start
@@ -185,10 +180,18 @@ int run_program(const TemporaryFolder& folder) {
 
 }  // namespace
 
-fs::path RunResult::path() const { return files_->folder->basin(); }
-bool RunResult::exists(std::string_view file) const { return fs::exists(path() / file); }
-std::string RunResult::text(std::string_view file) const { return read_file(path() / file); }
-Lines RunResult::lines(std::string_view file) const { return split_lines(text(file)); }
+fs::path RunResult::path() const {
+    return files_->folder->basin();
+}
+bool RunResult::exists(std::string_view file) const {
+    return fs::exists(path() / file);
+}
+std::string RunResult::text(std::string_view file) const {
+    return read_file(path() / file);
+}
+Lines RunResult::lines(std::string_view file) const {
+    return split_lines(text(file));
+}
 
 ResultTable RunResult::hrus(std::string_view file) const {
     return {ResultTable::Layout::hrus, text(file)};
@@ -212,8 +215,7 @@ ResultTable RunResult::impoundments() const {
 ExampleBasin::ExampleBasin(std::string_view name)
     : folder_(std::make_shared<TemporaryFolder>(fs::path(MORVANDEL_EXAMPLES_DIR) / name)) {}
 
-ExampleBasin::ExampleBasin(const ExampleBasin& other)
-    : folder_(std::make_shared<TemporaryFolder>(other.path())) {}
+ExampleBasin::ExampleBasin(const ExampleBasin& other) : folder_(std::make_shared<TemporaryFolder>(other.path())) {}
 
 ExampleBasin& ExampleBasin::operator=(const ExampleBasin& other) {
     if (this != &other) *this = ExampleBasin(other);
@@ -231,39 +233,31 @@ ExampleBasin& ExampleBasin::set_all(std::string_view files, std::string_view lab
     return *this;
 }
 
-ExampleBasin& ExampleBasin::set(std::string_view files, std::string_view label,
-                                const std::vector<double>& values) {
+ExampleBasin& ExampleBasin::set(std::string_view files, std::string_view label, const std::vector<double>& values) {
     edit_lines(path(), files, labelled(label), [&](Lines& lines) {
         std::size_t next = 0;
         const bool found = rewrite(lines, label, [&](const Values& old, const std::string&) {
-            const std::size_t count =
-                old.open_ended ? std::max(old.count, values.size()) : old.count;
+            const std::size_t count = old.open_ended ? std::max(old.count, values.size()) : old.count;
             std::string text;
-            for (std::size_t i = 0; i < count; ++i)
-                text += field(next < values.size() ? values[next++] : 0, old);
+            for (std::size_t i = 0; i < count; ++i) text += field(next < values.size() ? values[next++] : 0, old);
             return text;
         });
-        if (found && next < values.size())
-            throw std::runtime_error("too many values for " + std::string(label));
+        if (found && next < values.size()) throw std::runtime_error("too many values for " + std::string(label));
         return found;
     });
     return *this;
 }
 
-ExampleBasin& ExampleBasin::set(std::string_view files, std::string_view label,
-                                std::initializer_list<double> values) {
+ExampleBasin& ExampleBasin::set(std::string_view files, std::string_view label, std::initializer_list<double> values) {
     return set(files, label, std::vector<double>(values));
 }
 
-ExampleBasin& ExampleBasin::set(std::string_view files, std::string_view label,
-                                std::string_view text) {
+ExampleBasin& ExampleBasin::set(std::string_view files, std::string_view label, std::string_view text) {
     edit_lines(path(), files, labelled(label), [&](Lines& lines) {
         return rewrite(lines, label, [&](const Values& values, const std::string& line) {
             // Numbers stand at the right of their field, names at the left.
-            const bool held_number =
-                line[values.start] == ' ' && line[values.start + values.length - 1] != ' ';
-            std::string filled =
-                held_number ? right_aligned(text, values.length / values.count) : std::string(text);
+            const bool held_number = line[values.start] == ' ' && line[values.start + values.length - 1] != ' ';
+            std::string filled = held_number ? right_aligned(text, values.length / values.count) : std::string(text);
             filled.resize(std::max(filled.size(), values.length), ' ');
             return filled;
         });
@@ -271,21 +265,18 @@ ExampleBasin& ExampleBasin::set(std::string_view files, std::string_view label,
     return *this;
 }
 
-ExampleBasin& ExampleBasin::replace(std::string_view files, std::string_view old_text,
-                                    std::string_view new_text) {
+ExampleBasin& ExampleBasin::replace(std::string_view files, std::string_view old_text, std::string_view new_text) {
     if (old_text.empty()) throw std::runtime_error("no text to replace");
     bool found = false;
     for (const fs::path& file : matching(path(), files)) {
         std::string text = read_file(file);
-        for (auto at = text.find(old_text); at != npos;
-             at = text.find(old_text, at + new_text.size())) {
+        for (auto at = text.find(old_text); at != npos; at = text.find(old_text, at + new_text.size())) {
             text.replace(at, old_text.size(), new_text);
             found = true;
         }
         write_file(file, text);
     }
-    if (!found)
-        throw std::runtime_error("no \"" + std::string(old_text) + "\" in " + std::string(files));
+    if (!found) throw std::runtime_error("no \"" + std::string(old_text) + "\" in " + std::string(files));
     return *this;
 }
 
@@ -326,13 +317,16 @@ ExampleBasin& ExampleBasin::write(std::string_view file, std::string_view text) 
     return *this;
 }
 
-std::string ExampleBasin::read(std::string_view file) const { return read_file(path() / file); }
-fs::path ExampleBasin::path() const { return folder_->basin(); }
+std::string ExampleBasin::read(std::string_view file) const {
+    return read_file(path() / file);
+}
+fs::path ExampleBasin::path() const {
+    return folder_->basin();
+}
 
 RunResult ExampleBasin::try_run() const {
     // An earlier result that is still in use moves to a copy before its files are overwritten.
-    if (const auto earlier = last_result_.lock())
-        earlier->folder = std::make_shared<TemporaryFolder>(path());
+    if (const auto earlier = last_result_.lock()) earlier->folder = std::make_shared<TemporaryFolder>(path());
 
     RunResult result;
     result.status = run_program(*folder_);
@@ -347,8 +341,7 @@ RunResult ExampleBasin::try_run() const {
 RunResult ExampleBasin::run() const {
     RunResult result = try_run();
     if (result.status != 0) {
-        throw std::runtime_error("the run ended with status " + std::to_string(result.status) +
-                                 ":\n" + result.err);
+        throw std::runtime_error("the run ended with status " + std::to_string(result.status) + ":\n" + result.err);
     }
     return result;
 }

@@ -62,21 +62,18 @@ public:
     /// values`, keeping their columns. A line of several values (months, layers) gets the number in
     /// each.
     template <class Number>
-    requires std::is_arithmetic_v<Number> ExampleBasin& set(std::string_view files,
-                                                            std::string_view label, Number value) {
+    requires std::is_arithmetic_v<Number> ExampleBasin& set(std::string_view files, std::string_view label,
+                                                            Number value) {
         return set_all(files, label, static_cast<double>(value));
     }
     /// Sets the values in order, running on over a file's lines of that label; the rest become 0.
-    ExampleBasin& set(std::string_view files, std::string_view label,
-                      const std::vector<double>& values);
-    ExampleBasin& set(std::string_view files, std::string_view label,
-                      std::initializer_list<double> values);
+    ExampleBasin& set(std::string_view files, std::string_view label, const std::vector<double>& values);
+    ExampleBasin& set(std::string_view files, std::string_view label, std::initializer_list<double> values);
     /// Sets a file name, or any other text, as it is.
     ExampleBasin& set(std::string_view files, std::string_view label, std::string_view text);
 
     /// Replaces every occurrence.
-    ExampleBasin& replace(std::string_view files, std::string_view old_text,
-                          std::string_view new_text);
+    ExampleBasin& replace(std::string_view files, std::string_view old_text, std::string_view new_text);
     /// Replaces a line, counted from 1.
     ExampleBasin& set_line(std::string_view files, int number, std::string_view text);
     /// Drops every line after the first `count`.

@@ -32,17 +32,12 @@ struct Columns {
 
 Columns columns_of(Layout layout) {
     switch (layout) {
-        case Layout::hrus:
-            return {{4, 5}, {33, 4}, 10, {67, 68}};
-        case Layout::subbasins:
-            return {{6, 4}, {20, 4}, 10, {19}};
+        case Layout::hrus: return {{4, 5}, {33, 4}, 10, {67, 68}};
+        case Layout::subbasins: return {{6, 4}, {20, 4}, 10, {19}};
         case Layout::reaches:
-        case Layout::sediment:
-            return {{6, 4}, {20, 5}, 12};
-        case Layout::reservoirs:
-            return {{6, 8}, {15, 4}, 12};
-        case Layout::impoundments:
-            return {{4, 5}, {29, 4}, 10};
+        case Layout::sediment: return {{6, 4}, {20, 5}, 12};
+        case Layout::reservoirs: return {{6, 8}, {15, 4}, 12};
+        case Layout::impoundments: return {{4, 5}, {29, 4}, 10};
     }
     throw std::logic_error("unknown table layout");
 }
@@ -63,18 +58,16 @@ double number(const std::string& line, Field field, std::string_view what) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0') {
-        throw std::runtime_error("expected a number for " + std::string(what) + ", found \"" +
-                                 text + "\" in the row: " + line.substr(0, 60));
+        throw std::runtime_error("expected a number for " + std::string(what) + ", found \"" + text +
+                                 "\" in the row: " + line.substr(0, 60));
     }
     return value;
 }
 
 /// The position just after the heading of the period (or step), or npos in any other line.
 std::size_t headings_start(const std::string& line) {
-    for (const std::string_view lead :
-         {"MGT  MON", "GIS  MON", "GIS   MON", "RES  MON", "DAY   DET"}) {
-        if (const std::size_t at = line.find(lead); at != std::string::npos)
-            return at + lead.size();
+    for (const std::string_view lead : {"MGT  MON", "GIS  MON", "GIS   MON", "RES  MON", "DAY   DET"}) {
+        if (const std::size_t at = line.find(lead); at != std::string::npos) return at + lead.size();
     }
     return std::string::npos;
 }
@@ -86,8 +79,7 @@ std::vector<std::string> cut_headings(Layout layout, const std::string& text) {
     }
     std::vector<std::string> headings;
     const std::size_t width = columns_of(layout).value_width;
-    for (std::size_t at = 0; at < text.size(); at += width)
-        headings.push_back(cut(text, {at, width}));
+    for (std::size_t at = 0; at < text.size(); at += width) headings.push_back(cut(text, {at, width}));
     return headings;
 }
 
@@ -113,8 +105,7 @@ int fit(std::string_view heading, std::string_view name) {
     if (!heading.starts_with(name)) return 0;
     if (heading.size() == name.size()) return 2;
     const char next = heading[name.size()];
-    return std::islower(static_cast<unsigned char>(next)) != 0 || next == ' ' || next == '(' ? 2
-                                                                                             : 1;
+    return std::islower(static_cast<unsigned char>(next)) != 0 || next == ' ' || next == '(' ? 2 : 1;
 }
 
 }  // namespace
@@ -131,8 +122,8 @@ std::vector<std::string> split_lines(std::string_view text) {
 
 ResultTable::ResultTable(Layout layout, std::string_view text) : layout_(layout) {
     std::vector<std::string> lines = split_lines(text);
-    const auto heading = std::ranges::find_if(
-        lines, [](const std::string& line) { return headings_start(line) != std::string::npos; });
+    const auto heading =
+        std::ranges::find_if(lines, [](const std::string& line) { return headings_start(line) != std::string::npos; });
     if (heading == lines.end()) throw std::runtime_error("the table has no column heading");
     headings_ = cut_headings(layout, heading->substr(headings_start(*heading)));
 
@@ -166,8 +157,7 @@ ResultTable ResultTable::with_span(Span span) const {
 }
 
 std::size_t ResultTable::size() const {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(rows_, [&](const auto& row) { return row->span == span_; }));
+    return static_cast<std::size_t>(std::ranges::count_if(rows_, [&](const auto& row) { return row->span == span_; }));
 }
 
 std::vector<Row> ResultTable::rows() const {
@@ -184,8 +174,7 @@ std::size_t ResultTable::find_column(std::string_view name) const {
         const auto count = std::ranges::count_if(headings_, fits);
         if (count > 1) throw std::runtime_error("several columns are called " + std::string(name));
         if (count == 1) {
-            return static_cast<std::size_t>(std::ranges::find_if(headings_, fits) -
-                                            headings_.begin());
+            return static_cast<std::size_t>(std::ranges::find_if(headings_, fits) - headings_.begin());
         }
     }
     throw std::runtime_error("no column is called " + std::string(name));
@@ -194,8 +183,7 @@ std::size_t ResultTable::find_column(std::string_view name) const {
 std::vector<double> ResultTable::column(std::string_view name) const {
     const std::size_t index = find_column(name);
     const Columns columns = columns_of(layout_);
-    Field field{columns.period.start + columns.period.width + index * columns.value_width,
-                columns.value_width};
+    Field field{columns.period.start + columns.period.width + index * columns.value_width, columns.value_width};
     for (const std::size_t set_off : columns.blank_before) {
         if (set_off <= index) ++field.start;
     }

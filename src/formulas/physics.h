@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cmath>
+
+#include "store/curves.h"
+
+namespace morvandel {
+
+/// Saturation vapour pressure, kPa, at a temperature in deg C.
+inline float ee(float temperature) {
+    if (temperature + 237.3f == 0) return 0;
+    return std::exp((16.78f * temperature - 116.9f) / (temperature + 237.3f));
+}
+
+/// A rate at `temperature`, from its value `r20` at 20 deg C and the factor `thk` by which it grows with each degree.
+inline float theta(float r20, float thk, float temperature) {
+    return r20 * std::pow(thk, temperature - 20);
+}
+
+/// Temperature of running water, deg C, under air of the given mean temperature.
+inline float water_temperature(float air_temperature) {
+    return 5 + 0.75f * air_temperature;
+}
+
+/// The S-curve through (x1, y1) and (x2, y2).
+inline SCurve ascrv(float y1, float y2, float x1, float x2) {
+    const float first = std::log(x1 / y1 - x1);
+    const float second = std::log(x2 / y2 - x2);
+    const float c2 = (first - second) / (x2 - x1);
+    return {first + x1 * c2, c2};
+}
+
+}  // namespace morvandel

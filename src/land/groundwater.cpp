@@ -1,0 +1,102 @@
+#include "land/groundwater.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "formulas/numbers.h"
+
+namespace morvandel {
+
+namespace {
+
+/// Water that left the soil reaches the aquifers after an exponential delay.
+void recharge(Hru& hru, HruDay& day) {
+    const float from_elsewhere = std::exchange(hru.gwq_ru, 0.0f) + std::exchange(hru.rchrg_src, 0.0f);
+    const float arriving = hru.sepbtm + day.tloss + from_elsewhere;
+    hru.rchrg = zero_below((1 - hru.gw_delaye) * arriving + hru.gw_delaye * hru.rchrg);
+    day.gwseep = hru.rchrg * hru.rchrg_dp;
+    hru.deepst += day.gwseep;
+    hru.shallst += hru.rchrg - day.gwseep;
+}
+
+/// The flow, mm, that the shallow aquifer would give: yesterday's, receding towards today's recharge.
+float recession_flow(const Aquifer& aquifer, const HruDay& day) {
+    if (aquifer.shallst <= aquifer.gwqmn) return 0;
+    return aquifer.alpha_bfe * aquifer.gw_q + (aquifer.rchrg - day.gwseep) * (1 - aquifer.alpha_bfe);
+}
+
+void update_water_table(Aquifer& aquifer) {
+    const float rise =
+        aquifer.rchrg * (1 - aquifer.alpha_bfe) / (800 * aquifer.gw_spyld * aquifer.alpha_bf + negligible);
+    aquifer.gwht = std::max(negligible, aquifer.alpha_bfe * aquifer.gwht + rise);
+}
+
+/// Adds `inflow` to a lag store, and returns the `share` of the store that leaves it today.
+float lagged(float& store, float inflow, float share) {
+    store = zero_below(store + inflow);
+    const float released = zero_below(store * share);
+    store -= released;
+    return released;
+}
+
+}  // namespace
+
+void gwmod(Hru& hru, HruDay& day) {
+    recharge(hru, day);
+    update_water_table(hru);
+    const float return_flow = recession_flow(hru, day);
+    day.revapday = draw(hru.shallst, hru.gw_revap * day.pet_day, hru.revapmn);
+    hru.gw_q = draw(hru.shallst, return_flow, hru.gwqmn);
+}
+
+void gwnutr(Hru& hru) {
+    hru.minpgw = hru.gwminp * hru.gw_q / 100;
+}
+
+void gw_no3(Hru& hru, HruDay& day) {
+    hru.rchrg_n = (1 - hru.gw_delaye) * hru.percn + hru.gw_delaye * zero_below(hru.rchrg_n);
+    hru.shallst_n = zero_below(hru.shallst_n + hru.rchrg_n);
+
+    for (float* water : {&hru.shallst, &hru.gw_q, &day.revapday, &day.gwseep}) *water = zero_below(*water);
+    const float mixing_water = hru.shallst + hru.gw_q + day.revapday + day.gwseep;
+    const float concentration = mixing_water > 1 ? zero_below(hru.shallst_n / mixing_water) : 0;
+
+    hru.no3gw = hru.gw_q * concentration;
+    const float with_revap = std::max(negligible, day.revapday * concentration);
+    const float with_seepage = std::max(negligible, day.gwseep * concentration);
+    hru.shallst_n = std::max(0.0f, hru.shallst_n - hru.no3gw - with_revap - with_seepage) * hru.gw_nloss;
+}
+
+void substor(Hru& hru, HruDay& day) {
+    const float tile_share = hru.tile_ttime == 0 ? 1 : hru.tile_ttime;
+    hru.latq = lagged(hru.bss.lateral_water, hru.latq, hru.lat_ttime);
+    hru.latno3 = lagged(hru.bss.lateral_nitrate, hru.latno3, hru.lat_ttime);
+    day.qtile = lagged(hru.bss.tile_water, day.qtile, tile_share);
+    hru.tileno3 = lagged(hru.bss.tile_nitrate, hru.tileno3, tile_share);
+
+    for (int k = 1; k <= hru.pesticides.size(); ++k) {
+        float& store = hru.pesticides(k).pst_lag.lateral;
+        float& load = day.pesticides(k).lat_pst;
+        store = zero_below(store) + load;
+        load = hru.lat_ttime * store;
+        store -= load;
+    }
+}
+
+void watuse(Hru& hru, int month) {
+    constexpr float m3_per_unit = 1e4f;
+    const auto depth = [&](float withdrawal) {
+        return withdrawal == 0 ? 0 : withdrawal * m3_per_unit / (m3_per_mm_ha * hru.hru_ha);
+    };
+    hru.pnd.vol = std::max(0.0f, hru.pnd.vol - hru.wupnd(month) * m3_per_unit);
+
+    const float from_shallow = depth(hru.wushal(month));
+    if (from_shallow < 0) {
+        hru.rchrg_src -= from_shallow;
+    } else {
+        hru.shallst = std::max(0.0f, hru.shallst - from_shallow);
+    }
+    hru.deepst = std::max(0.0f, hru.deepst - depth(hru.wudeep(month)));
+}
+
+}  // namespace morvandel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace morvandel {
+
+/// A place in an input file. Line 0 stands for the file as a whole.
+struct Location {
+    std::string file;
+    int line = 0;
+};
+
+/// Ends the run with exit status 1. `what()` is the whole line for standard error: `file:line: error: message`.
+class Error : public std::runtime_error {
+public:
+    Error(const Location& where, const std::string& message);
+    explicit Error(const std::string& message) : Error({}, message) {}
+};
+
+/// Writes `file:line: warning: message` on standard error.
+void warn(const Location& where, const std::string& message);
+
+}  // namespace morvandel

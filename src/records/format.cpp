@@ -1,0 +1,127 @@
+#include "records/format.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace morvandel {
+
+class Format::Parser {
+public:
+    Parser(std::string_view text, Format& format) : whole_(text), rest_(text), format_(format) {}
+
+    void parse() {
+        require(accept('('));
+        items(true);
+        require(peek() == '\0');
+    }
+
+private:
+    /// Reads up to and including the closing bracket.
+    void items(bool outermost) {
+        while (!accept(')')) {
+            if (accept(',')) continue;
+            if (accept('*')) format_.unlimited_ = true;
+            const int count = number(1);
+            if (accept('(')) {
+                if (outermost) format_.restart_ = format_.edits_.size();
+                group(count);
+            } else {
+                format_.edits_.push_back(edit(count));
+            }
+        }
+    }
+
+    void group(int count) {
+        std::vector<Edit>& edits = format_.edits_;
+        const auto first = static_cast<std::ptrdiff_t>(edits.size());
+        items(false);
+        const std::vector<Edit> once(edits.begin() + first, edits.end());
+        for (int copy = 1; copy < count; ++copy) edits.insert(edits.end(), once.begin(), once.end());
+    }
+
+    Edit edit(int count) {
+        using Kind = Edit::Kind;
+        if (peek() == '\'' || peek() == '"') return {Kind::literal, 1, 0, 0, literal()};
+        if (accept('/')) return {Kind::new_record, count, 0, 0, {}};
+        if (accept('x')) return {Kind::skip, 1, count, 0, {}};
+        if (accept('t')) return {Kind::tab, 1, positive_number(), 0, {}};
+        if (accept('a')) return {Kind::text, count, number(0), 0, {}};
+        if (accept('i')) return {Kind::integer, count, positive_number(), accept('.') ? number(0) : 1, {}};
+        if (accept('f')) return real(Kind::fixed, count);
+        require(accept('e'));
+        return real(accept('s') ? Kind::scientific : Kind::exponential, count);
+    }
+
+    Edit real(Edit::Kind kind, int count) {
+        constexpr int most_digits = 12;  // up to here a float times the power of ten is exact in a double
+        const int width = positive_number();
+        require(accept('.'));
+        const int digits = number(0);
+        require(digits <= most_digits && (digits > 0 || kind != Edit::Kind::exponential));
+        return {kind, count, width, digits, {}};
+    }
+
+    /// A doubled quote stands for one.
+    std::string literal() {
+        const char quote = rest_.front();
+        std::string text;
+        while (true) {
+            const std::size_t close = rest_.find(quote, 1);
+            require(close != std::string_view::npos);
+            text += rest_.substr(1, close - 1);
+            rest_.remove_prefix(close + 1);
+            if (!rest_.starts_with(quote)) return text;
+            text += quote;
+        }
+    }
+
+    int number(int if_absent) {
+        if (!at_digit()) return if_absent;
+        int value = 0;
+        for (; at_digit(); rest_.remove_prefix(1)) value = 10 * value + (rest_.front() - '0');
+        return value;
+    }
+
+    int positive_number() {
+        const int value = number(0);
+        require(value > 0);
+        return value;
+    }
+
+    /// The next character that is not a blank, in lower case.
+    char peek() {
+        while (rest_.starts_with(' ')) rest_.remove_prefix(1);
+        return rest_.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(rest_.front())));
+    }
+
+    bool at_digit() { return peek() >= '0' && peek() <= '9'; }
+
+    bool accept(char wanted) {
+        if (peek() != wanted) return false;
+        rest_.remove_prefix(1);
+        return true;
+    }
+
+    void require(bool condition) const {
+        if (!condition) throw std::invalid_argument("malformed format " + std::string(whole_));
+    }
+
+    std::string_view whole_;
+    std::string_view rest_;
+    Format& format_;
+};
+
+Format::Format(std::string_view text) {
+    Parser(text, *this).parse();
+}
+
+std::size_t Format::restart() const {
+    const auto first = edits_.begin() + static_cast<std::ptrdiff_t>(restart_);
+    if (std::none_of(first, edits_.end(), [](const Edit& edit) { return edit.takes_value(); })) {
+        throw std::logic_error("more values than the format can take");
+    }
+    return restart_;
+}
+
+}  // namespace morvandel

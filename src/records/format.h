@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvandel {
+
+/// One edit descriptor of a format.
+struct Edit {
+    enum class Kind { integer, fixed, exponential, scientific, text, literal, skip, tab, new_record };
+
+    Kind kind = Kind::literal;
+    int repeat = 1;       ///< how many values in a row it serves
+    int width = 0;        ///< characters of the field, columns to skip, or the column to go to
+    int digits = 0;       ///< digits after the point; least number of digits of an integer
+    std::string literal;  ///< the text of a literal
+
+    bool takes_value() const { return kind <= Kind::text; }
+};
+
+/// The layout of a text record in standard edit descriptors, such as "(a4,i5,1x,66f10.3)".
+///
+/// Known are `iW`, `iW.M`, `fW.D`, `eW.D`, `esW.D`, `a`, `aW`, `Nx`, `tN`, `/`, literals, repeat counts and groups.
+/// When values are left at the end, a new record starts at the last group; a last group `*(...)` repeats on the same
+/// record. Parsing takes time, so formats are constants.
+class Format {
+public:
+    /// Throws `std::invalid_argument` when `text` is no format.
+    explicit Format(std::string_view text);
+
+    const std::vector<Edit>& edits() const { return edits_; }
+
+    /// The index of the edit at which the format starts again. Throws `std::logic_error` if it takes no value from
+    /// there.
+    std::size_t restart() const;
+
+    bool restarts_on_same_record() const { return unlimited_; }
+
+private:
+    class Parser;
+
+    std::vector<Edit> edits_;  ///< with the groups written out
+    std::size_t restart_ = 0;
+    bool unlimited_ = false;
+};
+
+}  // namespace morvandel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "records/errors.h"
+#include "records/stream.h"
+
+namespace morvandel {
+
+/// The lines of a text file, one at a time, through a buffer that does not grow with the file.
+class LineReader {
+public:
+    /// An empty `stream` gives a file without lines.
+    LineReader(std::string name, Stream stream);
+
+    /// Lines held in memory.
+    LineReader(std::string name, std::string_view text);
+
+    /// The next line without its LF or CR LF, valid until the next call; empty at the end of the file.
+    std::optional<std::string_view> next();
+
+    /// Makes `next` give the line that it just gave once more.
+    void step_back();
+
+    void rewind();
+
+    /// The line last given; after a read that met the end of the file, the line that is missing.
+    Location location() const { return {name_, line_ + (met_end_ ? 1 : 0)}; }
+
+private:
+    bool refill();
+
+    std::string name_;
+    Stream stream_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;        ///< bytes in the buffer
+    std::size_t line_start_ = 0;  ///< of the line last given
+    std::size_t next_start_ = 0;
+    int line_ = 0;
+    bool met_end_ = false;
+};
+
+}  // namespace morvandel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// Numbers to and from the characters of a field.
+//
+// The writers fill exactly `width` characters at `field`: right-aligned, or with asterisks when the number does not
+// fit. They round the exact binary value to nearest, ties to even.
+
+namespace morvandel {
+
+/// `iW.M`
+void write_integer(char* field, int width, int least_digits, int value);
+
+/// `fW.D`
+void write_fixed(char* field, int width, int decimals, float value);
+
+/// `eW.D`, as in 0.1500E+01
+void write_exponential(char* field, int width, int decimals, float value);
+
+/// `esW.D`, as in 1.5000E+00
+void write_scientific(char* field, int width, int decimals, float value);
+
+/// Blanks are ignored, and a field of nothing else is 0. Empty when the text is no whole number that an `int` holds.
+std::optional<int> parse_integer(std::string_view field);
+
+/// Likewise for a finite `float`. The exponent may start with `e`, `d` or a bare sign. Without a point, the last
+/// `implied_decimals` digits stand after it.
+std::optional<float> parse_real(std::string_view field, int implied_decimals = 0);
+
+}  // namespace morvandel

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <string>
+
+#include "records/errors.h"
+#include "store/curves.h"
+#include "store/numbered.h"
+
+namespace morvandel {
+
+// Names keep the blanks that fill their fields, since they are printed with them.
+
+enum class PlantClass : int {
+    warm_annual_legume = 1,
+    cool_annual_legume = 2,
+    perennial_legume = 3,
+    warm_annual = 4,
+    cool_annual = 5,
+    perennial = 6,
+    tree = 7
+};
+
+/// The share of nitrogen (`pltnfr`) or phosphorus (`pltpfr`) in a plant's biomass as it develops, kg/kg.
+struct NutrientFractions {
+    float emergence = 0;
+    float half_mature = 0;
+    float mature = 0;
+    SCurve curve;  ///< how far it has fallen, by the share of the heat units
+};
+
+/// A land cover.
+struct Crop {
+    std::string cpnm = "    ";
+    bool open_water = false;  ///< the name is "WATR"
+    PlantClass idc{};
+    float bio_e = 0;     ///< radiation-use efficiency, kg/ha per MJ/m2
+    float hvsti = 0;     ///< harvest index without stress
+    float wsyf = 0;      ///< lowest harvest index under water stress
+    float blai = 0;      ///< largest leaf area index
+    SCurve leaf;         ///< share of that, by the share of the heat units
+    float dlai = 0;      ///< share of the heat units at which the leaves start to die
+    float alai_min = 0;  ///< leaf area index while dormant
+    float chtmx = 0;     ///< largest canopy height, m
+    float rdmx = 0;      ///< largest root depth, m
+    float t_opt = 0;     ///< best temperature for growth, deg C
+    float t_base = 0;    ///< lowest temperature for growth, deg C
+    float cnyld = 0;     ///< nitrogen in the yield, kg/kg
+    float cpyld = 0;     ///< phosphorus in the yield, kg/kg
+    NutrientFractions pltnfr;
+    NutrientFractions pltpfr;
+    float cvm = 0;        ///< logarithm of the lowest USLE cover factor
+    float gsi = 0;        ///< largest stomatal conductance, m/s
+    float vpd2 = 0;       ///< its relative fall per kPa of vapour pressure deficit above 1
+    float rsdco_pl = 0;   ///< decay rate of the residue, 1/day
+    float bio_leaf = 0;   ///< share of a tree's biomass that falls in autumn
+    int mat_yrs = 0;      ///< years until a tree is fully grown
+    float bmx_trees = 0;  ///< biomass of a fully grown stand, kg/ha
+    float ext_coef = 0;   ///< light extinction coefficient
+    float bm_dieoff = 0;  ///< share of a perennial's biomass that dies at dormancy
+
+    std::string fault;  ///< what is wrong with its record, which matters only if an HRU grows it
+    Location fault_at;
+};
+
+struct Implement {
+    std::string tillnm = "        ";
+    float effmix = 0;  ///< share of the soil that it mixes
+    float deptil = 0;  ///< depth to which it mixes, mm
+};
+
+struct Pesticide {
+    std::string pname = std::string(17, ' ');
+    float skoc = 0;      ///< sorption to organic carbon, mg/kg per mg/L
+    float pst_wof = 0;   ///< share that a rain washes off the foliage
+    float decay_f = 0;   ///< share on foliage that survives a day
+    float decay_s = 0;   ///< share in the soil that survives a day
+    float ap_ef = 0;     ///< share of an application that reaches the field
+    float pst_wsol = 0;  ///< solubility, mg/L
+    int nope = 0;        ///< its number among the pesticides of the run; 0 if it is not used
+};
+
+struct Fertilizer {
+    std::string fertnm = "        ";
+    float fminn = 0;     ///< mineral nitrogen, kg/kg
+    float fminp = 0;     ///< mineral phosphorus, kg/kg
+    float forgn = 0;     ///< organic nitrogen, kg/kg
+    float forgp = 0;     ///< organic phosphorus, kg/kg
+    float fnh3n = 0;     ///< share of the mineral nitrogen that is ammonium
+    float bactpdb = 0;   ///< persistent bacteria, count/g
+    float bactlpdb = 0;  ///< less persistent bacteria, count/g
+    float bactkddb = 0;  ///< share of the bacteria that enters the soil solution
+};
+
+struct UrbanLand {
+    std::string urbname = "    ";
+    float fimp = 0;      ///< impervious share of the area
+    float fcimp = 0;     ///< share that is impervious and drains straight to the channel
+    float curbden = 0;   ///< length of curbs, km/ha
+    float urbcoef = 0;   ///< wash-off coefficient, 1/mm
+    float dirtmx = 0;    ///< most solids that can build up, kg per km of curb
+    float thalf = 0;     ///< days to build up half of that
+    float tnconc = 0;    ///< nitrogen in the solids, mg/kg
+    float tpconc = 0;    ///< phosphorus in the solids, mg/kg
+    float tno3conc = 0;  ///< nitrate in the solids, mg N/kg
+    float urbcn2 = 0;    ///< curve number of the impervious area
+};
+
+/// What one kind of septic system lets out.
+struct SepticEffluent {
+    float sptqs = 0;         ///< flow, m3 a day and person
+    float sptbodconcs = 0;   ///< oxygen demand, mg/L
+    float spttssconcs = 0;   ///< suspended solids, mg/L
+    float sptnh4concs = 0;   ///< ammonium, mg N/L
+    float sptno3concs = 0;   ///< nitrate, mg N/L
+    float sptno2concs = 0;   ///< nitrite, mg N/L
+    float sptorgnconcs = 0;  ///< organic nitrogen, mg/L
+    float sptminps = 0;      ///< mineral phosphorus, mg/L
+    float sptorgps = 0;      ///< organic phosphorus, mg/L
+    float sptfcolis = 0;     ///< fecal coliforms, count/100 mL
+};
+
+/// Rows by the numbers that their records carry. A number without a record, 0 included, gives a blank row.
+template <class Row>
+class Database {
+public:
+    const Row& operator()(int number) const { return has(number) ? rows_(place_(number)) : blank_; }
+
+    bool has(int number) const { return place_.has(number) && place_(number) != 0; }
+
+    /// The largest number that has a record.
+    int size() const { return place_.size(); }
+
+    /// The row to fill in or to change; it is made if need be. `number` is at least 1.
+    Row& edit(int number) {
+        if (number > size()) place_.resize(number);
+        if (place_(number) == 0) {
+            rows_.add();
+            place_(number) = rows_.size();
+        }
+        return rows_(place_(number));
+    }
+
+private:
+    Numbered<int> place_;  ///< of each number in `rows_`
+    Numbered<Row> rows_;
+    Row blank_{};
+};
+
+struct Databases {
+    Database<Crop> crops;
+    Database<Implement> implements;
+    Database<Pesticide> pesticides;
+    Database<Fertilizer> fertilizers;
+    Database<UrbanLand> urban_lands;
+    Database<SepticEffluent> septic_effluents;
+};
+
+}  // namespace morvandel

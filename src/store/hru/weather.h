@@ -1,0 +1,59 @@
+#pragma once
+
+#include "store/numbered.h"
+
+namespace morvandel {
+
+/// Cleared each morning.
+struct DailyWeather {
+    float subp = 0;     ///< precipitation, mm
+    float tmx = 0;      ///< maximum air temperature, deg C
+    float tmn = 0;      ///< minimum air temperature, deg C
+    float tmpav = 0;    ///< mean air temperature, deg C
+    float hru_ra = 0;   ///< solar radiation, MJ/m2
+    float hru_rmx = 0;  ///< solar radiation under a clear sky, MJ/m2
+    float rhd = 0;      ///< relative humidity, fraction
+    float u10 = 0;      ///< wind speed, m/s
+    float dayl = 0;     ///< day length, h
+};
+
+/// The weather through the day; empty in a run with curve-number runoff.
+struct WeatherSeries {
+    Series rainsub;  ///< precipitation of each step, mm
+    Series hhsubp;   ///< precipitation of each hour, mm
+    Series frad;     ///< share of the radiation in each hour
+};
+
+/// What the weather generator carries from day to day.
+struct GeneratorState {
+    NumberedArray<int, 10> rndseed;  ///< seed of each random stream
+    float rnd2 = 0;                  ///< last draw for the radiation
+    float rnd3 = 0;                  ///< last draw for the amount of rain
+    float rnd8 = 0;                  ///< last draw for the maximum temperature
+    float rnd9 = 0;                  ///< last draw for the minimum temperature
+    NumberedArray<float, 3> wgncur;  ///< today's residuals of maximum and minimum temperature and radiation
+    NumberedArray<float, 3> wgnold;  ///< yesterday's
+    int npcp = 1;                    ///< 1 after a dry day, 2 after a wet one
+    float tmp_hi = 0;                ///< maximum of the running temperature curve, deg C
+    float tmp_lo = 0;                ///< its minimum, deg C
+};
+
+/// The day's weather in one elevation band. Cleared each morning.
+struct BandWeather {
+    float pcpband = 0;  ///< precipitation, mm
+    float tavband = 0;  ///< mean air temperature, deg C
+    float tmxband = 0;  ///< maximum air temperature, deg C
+};
+
+struct SnowBand : BandWeather {
+    float snoeb = 0;     ///< snow water, mm
+    float snotmpeb = 0;  ///< temperature of the pack, deg C
+};
+
+struct Snowpack {
+    float sno_hru = 0;         ///< snow water, mm
+    float snotmp = 0;          ///< temperature of the pack, deg C
+    Numbered<SnowBand> bands;  ///< all ten, or none when the subbasin file leaves the bands and their snow at 0
+};
+
+}  // namespace morvandel

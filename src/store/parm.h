@@ -1,0 +1,70 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "store/climate.h"
+#include "store/command.h"
+#include "store/hru.h"
+#include "store/hru_day.h"
+#include "store/reach.h"
+#include "store/reach_day.h"
+#include "store/reservoir.h"
+#include "store/surroundings.h"
+
+namespace morvandel {
+
+/// The store: all that the model knows. It is a plain value, and a copy of it is a saved state.
+struct Parm {
+    RunOptions options;
+    Basin basin;
+    Databases databases;
+    Climate climate;
+    std::vector<LandUseUpdate> land_use_updates;  ///< in the order of their numbers
+
+    int iscen = 1;  ///< the pass being run
+    Calendar calendar;
+    Watershed watershed;
+
+    Numbered<Command> commands;
+    Numbered<Hydrograph> hydrographs;
+    Numbered<Subbasin> subbasins;
+    Numbered<Hru> hrus;
+    Numbered<Reach> reaches;  ///< one for each subbasin, routed or not
+    int nrch = 0;             ///< number of route commands
+    Numbered<Reservoir> reservoirs;
+    Numbered<RoutingUnit> routing_units;
+
+    // The drivers clear these for each object. They are kept here only so that their series are allocated once.
+    HruDay hru_day;
+    ReachDay reach_day;
+
+    std::span<Hru> hrus_of(const Subbasin& subbasin) {
+        return {hrus.begin() + (subbasin.hru1 - 1), static_cast<std::size_t>(subbasin.hrutot)};
+    }
+
+    std::span<const Hru> hrus_of(const Subbasin& subbasin) const {
+        return {hrus.begin() + (subbasin.hru1 - 1), static_cast<std::size_t>(subbasin.hrutot)};
+    }
+
+    Surroundings surroundings(int subbasin) {
+        return {options, basin, calendar, databases, subbasins(subbasin), watershed};
+    }
+};
+
+/// How many of each object the inputs describe. Lists that grow as they are read need no count.
+struct Counts {
+    int mhru = 0;                       ///< HRUs
+    int subtot = 0;                     ///< subbasins, and reaches
+    int nres = 0;                       ///< reservoirs
+    int rutot = 0;                      ///< routing units
+    int mhyd = 0;                       ///< storage locations
+    int nstep = 0;                      ///< time steps in a day
+    TimeStep ievent = TimeStep::daily;  ///< decides which objects need series of steps
+};
+
+/// A store with every object at its start values.
+/// Throws `std::bad_alloc` if memory runs out, and `std::length_error` if a size cannot be represented.
+Parm allocate_parms(const Counts& counts);
+
+}  // namespace morvandel
