@@ -22,6 +22,15 @@ inline float water_temperature(float air_temperature) {
     return 5 + 0.75f * air_temperature;
 }
 
+/// Oxygen, mg/L, in saturated fresh water at a temperature in deg C, after Benson and Krause.
+inline float oxygen_saturation(float temperature) {
+    const double kelvin = static_cast<double>(temperature) + 273.15;
+    if (kelvin <= 0) return 0;
+    const double x = 1 / kelvin;  // the terms nearly cancel, hence the double precision
+    return std::exp(
+        static_cast<float>(-139.3441 + x * (157570.1 + x * (-6.642308e7 + x * (1.2438e10 - x * 8.621949e11)))));
+}
+
 /// The S-curve through (x1, y1) and (x2, y2).
 inline SCurve ascrv(float y1, float y2, float x1, float x2) {
     const float first = std::log(x1 / y1 - x1);

@@ -29,6 +29,7 @@ struct WaterDay {
     float voltot = 0;    ///< volume of the cracks
     float wt_shall = 0;  ///< height of the perched water table above the impervious layer
     float qtile = 0;     ///< tile flow
+    float qstemm = 0;    ///< septic effluent that enters the soil
     float bz_perc = 0;   ///< percolation out of the biozone
     float gwseep = 0;    ///< recharge of the deep aquifer
     float revapday = 0;  ///< water that rises from the shallow aquifer and evaporates
