@@ -1,0 +1,11 @@
+#pragma once
+
+#include "records/input_file.h"
+#include "store/numbered.h"
+
+namespace morvandel {
+
+/// Reads a routing unit's file: the share of the unit in each of the `hrutot` HRUs of its subbasin.
+Numbered<float> readru(InputFile& file, int hrutot);
+
+}  // namespace morvandel
