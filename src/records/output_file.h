@@ -34,6 +34,12 @@ public:
         flush_when_full();
     }
 
+    /// Writes a part of a line, which the next `write` or `write_line` ends.
+    template <class... V>
+    void write_part(const Format& format, const V&... values) {
+        records_.write_part(format, {Value(values)...});
+    }
+
     template <class... V>
     void write_unformatted(const V&... values) {
         records_.write_unformatted({Value(values)...});

@@ -77,6 +77,11 @@ public:
         writer_.end_line();
     }
 
+    void finish_part() {
+        const auto rest = std::span(format_.edits()).subspan(next_);
+        if (uses_left_ == 0 && std::ranges::none_of(rest, &Edit::takes_value)) run_to_field();
+    }
+
 private:
     char* claim(const Edit& field) { return writer_.claim(static_cast<std::size_t>(field.width)); }
 
@@ -122,6 +127,12 @@ void RecordWriter::write(const Format& format, Values values) {
     FieldWalk walk(*this, format);
     for (const Value& value : values) std::visit(walk, value.content);
     walk.finish();
+}
+
+void RecordWriter::write_part(const Format& format, Values values) {
+    FieldWalk walk(*this, format);
+    for (const Value& value : values) std::visit(walk, value.content);
+    walk.finish_part();
 }
 
 void RecordWriter::write_line(std::string_view text) {

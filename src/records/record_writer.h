@@ -15,7 +15,11 @@ public:
     /// Adds the lines that `format` makes of `values`. They end at the first field that has no value.
     void write(const Format& format, Values values);
 
-    /// Adds `text` as one line.
+    /// Likewise, but leaves the line open for what is written next. When the format has fields to spare, nothing is
+    /// written or skipped after the last value.
+    void write_part(const Format& format, Values values);
+
+    /// Adds `text` and ends the line.
     void write_line(std::string_view text);
 
     /// Adds the bytes of `values`, with their number as a 4-byte integer before and after them.

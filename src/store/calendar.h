@@ -23,4 +23,20 @@ struct Calendar {
     int days_in_year() const { return 366 - leapyr; }
 };
 
+/// The days simulated so far in a month or a year.
+struct DayCount {
+    int days = 0;
+    int land_days = 0;  ///< those before the forecast period, from which on the land adds nothing to `wshddayo`
+};
+
+/// How much time the results of a pass cover. Skip years do not count, and a part of a year counts as its share.
+struct ReportedTime {
+    DayCount month;
+    DayCount year;
+    int fcstcnt = 0;             ///< days of the forecast period
+    float years = 0;             ///< those that are closed
+    float land_years = 0;        ///< the same without the forecast period
+    Monthly<float> land_months;  ///< how often each calendar month has passed, likewise
+};
+
 }  // namespace morvandel

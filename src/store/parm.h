@@ -24,6 +24,7 @@ struct Parm {
 
     int iscen = 1;  ///< the pass being run
     Calendar calendar;
+    ReportedTime reported;
     Watershed watershed;
 
     Numbered<Command> commands;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "store/parm.h"
+
+namespace morvandel {
+
+/// The time that a row of results stands for.
+struct Period {
+    enum Span { day, month, year, average };
+
+    Span span = day;
+    int number = 0;         ///< day of the year, month or calendar year
+    int calendar_year = 0;  ///< for the average year, the one after the run
+    float days = 1;         ///< simulated in a month or a year
+    float years = 0;        ///< those that the average year is the mean of
+
+    /// The sums of a month, a year or the average year, out of an object's three accumulators.
+    template <class Slot>
+    Slots<Slot> sums(const Slots<Slot>& of_month, const Slots<Slot>& of_year, Slots<Slot> of_run) const {
+        if (span == average) return of_run /= years;
+        return span == month ? of_month : of_year;
+    }
+};
+
+inline Period this_day(const Parm& parm) {
+    return {.span = Period::day, .number = parm.calendar.iida, .calendar_year = parm.calendar.iyr};
+}
+
+inline Period this_month(const Parm& parm) {
+    return {.span = Period::month,
+            .number = parm.calendar.i_mo,
+            .calendar_year = parm.calendar.iyr,
+            .days = static_cast<float>(parm.reported.month.days)};
+}
+
+inline Period this_year(const Parm& parm) {
+    return {.span = Period::year,
+            .number = parm.calendar.iyr,
+            .calendar_year = parm.calendar.iyr,
+            .days = static_cast<float>(parm.reported.year.days)};
+}
+
+inline Period average_year(const Parm& parm) {
+    return {.span = Period::average,
+            .calendar_year = parm.options.first_year + parm.options.nbyr,
+            .years = parm.reported.years};
+}
+
+/// Whether HRUs, subbasins and reservoirs get a row today.
+inline bool prints_days(const Parm& parm) {
+    return parm.options.iprint == PrintCode::daily && parm.calendar.reporting;
+}
+
+}  // namespace morvandel
