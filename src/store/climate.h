@@ -10,19 +10,6 @@ namespace morvandel {
 /// Any other value leaves the variable without a source.
 enum class WeatherSource : int { measured = 1, generated = 2 };
 
-/// What each of the nine random streams is used for.
-enum class RandomUse : int {
-    wet_or_dry = 1,
-    radiation,
-    rain_amount,
-    erosive_rain,
-    wind,
-    half_hour_rain,
-    humidity,
-    max_temperature,
-    min_temperature
-};
-
 /// The statistics of one month that a forecast replaces.
 struct RainAndTemperature {
     float tmpmx = 0;             ///< mean daily maximum temperature, deg C
@@ -65,22 +52,19 @@ struct Climate {
 
     GaugeFiles rain_files;
     GaugeFiles temperature_files;
-    FileName slrfile;     ///< solar radiation
-    FileName rhfile;      ///< relative humidity
-    FileName wndfile;     ///< wind speed
-    FileName petfile;     ///< potential evapotranspiration
-    int nstot = 0;        ///< gauges in the radiation file
-    int nhtot = 0;        ///< gauges in the humidity file
-    int nwtot = 0;        ///< gauges in the wind file
-    Numbered<int> elevp;  ///< elevation of each rain gauge, m
-    Numbered<int> elevt;  ///< elevation of each temperature gauge, m
-    float petmeas = 0;    ///< today's measured potential evapotranspiration, mm
+    FileName slrfile;   ///< solar radiation
+    FileName rhfile;    ///< relative humidity
+    FileName wndfile;   ///< wind speed
+    FileName petfile;   ///< potential evapotranspiration
+    int nstot = 0;      ///< gauges in the radiation file
+    int nhtot = 0;      ///< gauges in the humidity file
+    int nwtot = 0;      ///< gauges in the wind file
+    float petmeas = 0;  ///< today's measured potential evapotranspiration, mm
 
-    int igen = 0;               ///< times the random seeds are cycled before use
-    NumberedArray<int, 9> idg;  ///< the stream that serves each `RandomUse`
-    bool idist = false;         ///< rain amounts are mixed exponential, not skewed normal
-    float rexp = 0;             ///< exponent of the mixed exponential
-    float rcor = 0;             ///< its correction
+    int igen = 0;        ///< times the random seeds are cycled before use
+    bool idist = false;  ///< rain amounts are mixed exponential, not skewed normal
+    float rexp = 0;      ///< exponent of the mixed exponential
+    float rcor = 0;      ///< its correction
 
     std::map<int, ForecastRegion> forecast_regions;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "records/errors.h"
@@ -123,25 +124,39 @@ struct SepticEffluent {
 template <class Row>
 class Database {
 public:
-    const Row& operator()(int number) const { return has(number) ? rows_(place_(number)) : blank_; }
+    const Row& operator()(int number) const {
+        const int place = place_of(number);
+        return place == 0 ? blank_ : rows_(place);
+    }
 
-    bool has(int number) const { return place_.has(number) && place_(number) != 0; }
+    bool has(int number) const { return place_of(number) != 0; }
 
     /// The largest number that has a record.
-    int size() const { return place_.size(); }
+    int size() const { return far_places_.empty() ? places_.size() : far_places_.rbegin()->first; }
 
     /// The row to fill in or to change; it is made if need be. `number` is at least 1.
     Row& edit(int number) {
-        if (number > size()) place_.resize(number);
-        if (place_(number) == 0) {
+        const bool far = number > largest_in_table;
+        if (!far && number > places_.size()) places_.resize(number);
+        int& place = far ? far_places_[number] : places_(number);
+        if (place == 0) {
             rows_.add();
-            place_(number) = rows_.size();
+            place = rows_.size();
         }
-        return rows_(place_(number));
+        return rows_(place);
     }
 
 private:
-    Numbered<int> place_;  ///< of each number in `rows_`
+    static constexpr int largest_in_table = 9999;
+
+    int place_of(int number) const {
+        if (places_.has(number)) return places_(number);
+        const auto far = far_places_.find(number);
+        return far == far_places_.end() ? 0 : far->second;
+    }
+
+    Numbered<int> places_;           ///< of each number in `rows_`; 0 for none
+    std::map<int, int> far_places_;  ///< the same for numbers that would make that table huge
     Numbered<Row> rows_;
     Row blank_{};
 };

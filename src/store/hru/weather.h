@@ -24,13 +24,32 @@ struct WeatherSeries {
     Series frad;     ///< share of the radiation in each hour
 };
 
-/// What the weather generator carries from day to day.
-struct GeneratorState {
-    NumberedArray<int, 10> rndseed;  ///< seed of each random stream
+/// What each random stream is used for.
+enum class RandomUse : int {
+    wet_or_dry = 1,
+    radiation,
+    rain_amount,
+    erosive_rain,
+    wind,
+    half_hour_rain,
+    humidity,
+    max_temperature,
+    min_temperature,
+    storm_shape
+};
+
+struct RandomStreams {
+    NumberedArray<int, 10> rndseed;  ///< seed of the stream that serves each `RandomUse`
     float rnd2 = 0;                  ///< last draw for the radiation
     float rnd3 = 0;                  ///< last draw for the amount of rain
     float rnd8 = 0;                  ///< last draw for the maximum temperature
     float rnd9 = 0;                  ///< last draw for the minimum temperature
+
+    int& seed(RandomUse use) { return rndseed(static_cast<int>(use)); }
+};
+
+/// What the weather generator carries from day to day.
+struct GeneratorState : RandomStreams {
     NumberedArray<float, 3> wgncur;  ///< today's residuals of maximum and minimum temperature and radiation
     NumberedArray<float, 3> wgnold;  ///< yesterday's
     int npcp = 1;                    ///< 1 after a dry day, 2 after a wet one

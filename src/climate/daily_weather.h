@@ -1,0 +1,13 @@
+#pragma once
+
+#include "climate/weather_files.h"
+#include "records/output_file.h"
+#include "store/parm.h"
+
+namespace morvandel {
+
+/// Gives every HRU the weather of the calendar's day, which starts cleared. Rain steps that carry the wrong date are
+/// reported in `input_std`.
+void clicon(Parm& parm, WeatherFiles& files, OutputFile& input_std);
+
+}  // namespace morvandel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "store/parm.h"
+
+// Every HRU has a stream of random numbers for each use: `atri(lower, mode, upper, hru.seed(RandomUse::erosive_rain))`.
+
+namespace morvandel {
+
+/// A uniform number between 0 and 1, from the minimal standard generator. Advances `seed`.
+float aunif(int& seed);
+
+/// A standard normal deviate made of two uniform numbers.
+float dstn1(float rn1, float rn2);
+
+/// A fraction drawn from a triangular distribution, and rescaled so that its mean is `mode`. Advances `seed`.
+float atri(float lower, float mode, float upper, int& seed);
+
+/// The streams with which HRU `number` starts. All HRUs start alike, but for the first when `igen` is not 0.
+RandomStreams start_streams(int igen, int number);
+
+/// Gives every HRU the streams with which it starts.
+void gcycl(Parm& parm);
+
+}  // namespace morvandel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "records/input_file.h"
+#include "store/basin.h"
+#include "store/databases.h"
+
+namespace morvandel {
+
+/// Reads the crop database. What is wrong with a record is kept in its `fault`, for the HRUs that grow the crop.
+void readplant(InputFile& file, Database<Crop>& crops, const Basin& basin);
+
+}  // namespace morvandel
