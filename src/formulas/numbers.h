@@ -11,6 +11,8 @@ constexpr float negligible = 1e-6f;
 constexpr float seconds_per_day = 86400;
 constexpr float seconds_per_hour = 3600;
 
+constexpr float m2_per_ha = 10000;
+
 /// One mm of water on one hectare.
 constexpr float m3_per_mm_ha = 10;
 

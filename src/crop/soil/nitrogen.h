@@ -9,6 +9,9 @@ namespace morvandel {
 /// The static model: mineralises the nitrogen and phosphorus of humus and residue, and denitrifies nitrate.
 void nminrl(Hru& hru, HruDay& day, const Surroundings& around);
 
+/// Takes nitrate from a layer at `rate` a day for each per cent of carbon; returns the kg/ha lost to the air.
+float denitrify(SoilLayer& layer, float rate);
+
 /// Turns ammonium into nitrate, and loses some of it to the air.
 void nitvol(Hru& hru, const Surroundings& around);
 

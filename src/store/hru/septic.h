@@ -47,6 +47,9 @@ struct SepticSystem : BiozoneCoefficients, BiozonePools {
 
     int sep_tsincefail = 0;  ///< days since it failed
     float failyr = 0;        ///< when it did, years from the start; 0 for never
+
+    /// In such a layer the biozone's own microbes turn over the nitrogen.
+    bool is_active_biozone(int layer) const { return layer == i_sep && isep_opt == SepticStatus::active; }
 };
 
 }  // namespace morvandel

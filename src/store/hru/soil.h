@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "store/cached.h"
 #include "store/numbered.h"
 
 namespace morvandel {
@@ -69,7 +70,20 @@ struct LayerNutrients {
     float ssp_store = 0;  ///< yesterday's ratio of stable to active phosphorus
 };
 
-struct SoilLayer : LayerProperties, LayerWater, LayerNutrients {};
+/// Terms of the nutrient cycles that depend only on a layer's properties.
+struct LayerTerms {
+    Cached<> exposure;      ///< how freely ammonia escapes, by the depth of its middle
+    Cached<> log_clay;      ///< logarithm of `sol_clay`
+    Cached<> humification;  ///< share of decayed carbon that could become humus, by `sol_clay`
+};
+
+struct SoilLayer : LayerProperties, LayerWater, LayerNutrients, LayerTerms {};
+
+/// How deep the changes of the surface temperature can reach.
+struct DampingLimit {
+    float depth = 0;      ///< at the most favourable water content, mm
+    float log_ratio = 0;  ///< logarithm of the depth in dry soil over that
+};
 
 struct SoilProfile {
     std::string snam;            ///< name, 16 characters
@@ -100,12 +114,17 @@ struct SoilProfile {
     float cmup_kgh = 0;     ///< carbon in the top layer, kg/ha
     float cmtot_kgh = 0;    ///< carbon in all layers, kg/ha
 
+    Cached<DampingLimit> damping_limit;  ///< by `sol_avbd`
+
     /// The layer below the thin top one; in a soil of one layer, that layer.
     SoilLayer& second_layer() { return layers(std::min(2, layers.size())); }
     const SoilLayer& second_layer() const { return layers(std::min(2, layers.size())); }
 
     /// Depth of the top of a layer, mm.
     float top_of(int layer) const { return layer == 1 ? 0.0f : layers(layer - 1).sol_z; }
+
+    /// Depth of the middle of a layer, mm.
+    float middle_of(int layer) const { return (top_of(layer) + layers(layer).sol_z) / 2; }
 
     /// mm
     float thickness(int layer) const { return layers(layer).sol_z - top_of(layer); }
