@@ -7,6 +7,8 @@
 
 namespace morvandel {
 
+inline constexpr const char* master_file_name = "file.cio";
+
 /// The files that the master file names for the later steps of start-up.
 struct InputNames {
     FileName figfile;   ///< configuration
@@ -30,7 +32,7 @@ struct MasterFile {
     Location idt_at;          ///< only the basin file tells whether the run needs a step length
 };
 
-/// Reads "file.cio" and changes nothing.
+/// Reads the master file and changes nothing.
 MasterFile parse_master_file(const InputFolder& folder);
 
 /// Puts the master file into the store, and seeds the random streams.

@@ -44,6 +44,18 @@ int InputFile::integer(std::string_view label, int lowest, int highest) {
     return require_range(location(), label, value, lowest, highest);
 }
 
+float InputFile::optional_real(std::string_view label) {
+    float value = 0;
+    optional(label, value);
+    return value;
+}
+
+int InputFile::optional_integer(std::string_view label) {
+    int value = 0;
+    optional(label, value);
+    return value;
+}
+
 FileName InputFile::name_in(std::string_view field) const {
     return {caps(field.substr(0, name_width)), location()};
 }

@@ -59,6 +59,10 @@ public:
         return read_free_format(lines_, {Target(targets)...}).status;
     }
 
+    /// 0 at the end of the file or at a bad value.
+    float optional_real(std::string_view label);
+    int optional_integer(std::string_view label);
+
     /// Like `list`, but false where the file ends.
     template <class... T>
     bool list_unless_ended(std::string_view label, T&&... targets) {

@@ -54,5 +54,6 @@ using Monthly = NumberedArray<T, 12>;
 using Series = Numbered<float>;
 
 constexpr int hours_per_day = 24;
+constexpr int minutes_per_day = 1440;
 
 }  // namespace morvandel

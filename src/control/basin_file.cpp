@@ -1,0 +1,346 @@
+#include "control/basin_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string_view>
+
+#include "formulas/numbers.h"
+#include "formulas/physics.h"
+#include "records/text.h"
+
+namespace morvandel {
+namespace {
+
+const Format first_four_columns("(i4)");
+
+/// `value`, or its default when the input gave less than a negligible amount.
+float at_least_negligible_or(float value, float fallback) {
+    return value >= negligible ? value : fallback;
+}
+
+/// Likewise, but the negligible amount itself also gives the default.
+float above_negligible_or(float value, float fallback) {
+    return value > negligible ? value : fallback;
+}
+
+/// Half the ground is covered at `sno50cov` of the snow water that covers all of it, and 95 % at 0.95.
+SCurve snow_cover_curve(float sno50cov) {
+    constexpr float nearly_all = 0.95f;
+    return ascrv(0.5f, nearly_all, sno50cov == nearly_all ? 0.949f : sno50cov, nearly_all);
+}
+
+int count_names(std::string_view line) {
+    int count = 0;
+    bool in_name = false;
+    for (const char c : line) {
+        const bool separates = c == ' ' || c == '\t' || c == ',';
+        if (!separates && !in_name) ++count;
+        in_name = !separates;
+    }
+    return count;
+}
+
+/// Takes the file section by section.
+class BasinReader {
+public:
+    BasinReader(InputFile& file, BasinFile& result) : file_(file), result_(result), basin_(result.basin) {}
+
+    void read() {
+        file_.skip(3, "the title");
+        snow();
+        evapotranspiration();
+        runoff_and_sediment();
+        nutrients_and_pesticides();
+        bacteria();
+        flow_routing();
+        reaches();
+        retention_and_denitrification();
+
+        bacteria_losses();  // the file may end from here on
+        soil_and_plant_defaults();
+        residue_and_settling();
+        unit_hydrograph();
+        undrained_land_types();
+        erosion_by_steps();
+        drains();
+        sorption_and_pavement();
+    }
+
+private:
+    void snow() {
+        basin_.sftmp = file_.real("SFTMP");
+        basin_.smtmp = file_.real("SMTMP");
+        basin_.smfmx = real_or("SMFMX", 4.5f);
+        basin_.smfmn = real_or("SMFMN", 4.5f);
+        basin_.timp = real_or("TIMP", 1);
+        basin_.snocovmx = real_or("SNOCOVMX", 1);
+        basin_.snocov = snow_cover_curve(real_or("SNO50COV", 0.5f));
+    }
+
+    void evapotranspiration() {
+        basin_.ipet = PetMethod{file_.integer("IPET")};
+        result_.petfile = file_.file_name("PETFILE");
+        result_.esco = file_.real("ESCO");
+        result_.epco = file_.real("EPCO");
+        basin_.evlai = real_or("EVLAI", 3);
+        basin_.ffcb = file_.real("FFCB");
+    }
+
+    void runoff_and_sediment() {
+        skip_heading();
+        basin_.ievent = TimeStep{file_.integer("IEVENT", 0, 3)};
+        basin_.icrk = file_.integer("ICRK") == 1;
+        basin_.surlag = real_or("SURLAG", 4);
+        basin_.adj_pkr = real_or("ADJ_PKR", 1);
+        basin_.prf = real_or("PRF", 1);
+        basin_.spcon = real_or("SPCON", 0.0001f);
+        basin_.spexp = real_or("SPEXP", 1);
+    }
+
+    void nutrients_and_pesticides() {
+        skip_heading();
+        basin_.rcn_sub_bsn = above_negligible_or(file_.real("RCN_SUB_BSN"), 1);
+        basin_.cmn = real_or("CMN", 0.0003f);
+        basin_.n_updis = real_or("N_UPDIS", 20);
+        basin_.p_updis = real_or("P_UPDIS", 20);
+        basin_.uobn = 1 - std::exp(-basin_.n_updis);
+        basin_.uobp = 1 - std::exp(-basin_.p_updis);
+        basin_.nperco = real_or("NPERCO", 0.2f);
+        basin_.pperco = real_or("PPERCO", 10);
+        basin_.phoskd = real_or("PHOSKD", 175);
+        basin_.psp = real_or("PSP", 0.4f);
+        psp_at_ = file_.location();
+        basin_.rsdco = real_or("RSDCO", 0.05f);
+        skip_heading();
+        basin_.percop = real_or("PERCOP", 0.5f);
+        skip_heading();
+        basin_.isubwq = file_.integer("ISUBWQ") == 1;
+    }
+
+    void bacteria() {
+        skip_heading();
+        basin_.persistent.in_solution = net_die_off("WDPQ", "WGPQ");
+        basin_.less_persistent.in_solution = net_die_off("WDLPQ", "WGLPQ");
+        basin_.persistent.sorbed = net_die_off("WDPS", "WGPS");
+        basin_.less_persistent.sorbed = net_die_off("WDLPS", "WGLPS");
+        basin_.bactkdq = real_or("BACTKDQ", 75);
+        basin_.thbact = real_or("THBACT", 1.07f);
+        basin_.persistent.wof = file_.real("WOF_P");
+        basin_.less_persistent.wof = file_.real("WOF_LP");
+        basin_.persistent.on_foliage = net_die_off("WDPF", "WGPF");
+        basin_.less_persistent.on_foliage = net_die_off("WDLPF", "WGLPF");
+
+        int ised_det = 0;
+        file_.columns(first_four_columns, "ISED_DET", ised_det);
+        basin_.ised_det = ised_det != 0;
+    }
+
+    void flow_routing() {
+        skip_heading();
+        basin_.irte = FlowRouting{routing_method("IRTE", 1)};
+        basin_.msk_co1 = file_.real("MSK_CO1");
+        basin_.msk_co2 = file_.real("MSK_CO2");
+        if (basin_.msk_co1 <= 0 && basin_.msk_co2 <= 0) {
+            basin_.msk_co1 = 0.75f;
+            basin_.msk_co2 = 0.25f;
+        }
+        const float weights = basin_.msk_co1 + basin_.msk_co2;
+        if (basin_.irte == FlowRouting::muskingum && weights <= 0) {
+            note_routing_fault("expected more than 0 for MSK_CO1 + MSK_CO2, found " + to_text(weights));
+        }
+        basin_.msk_x = real_or("MSK_X", 0.2f);
+    }
+
+    void reaches() {
+        basin_.ideg = file_.integer("IDEG") == 1;
+        basin_.iwq = StreamQuality{routing_method("IWQ", 2)};
+        result_.wwqfile = file_.file_name("WWQFILE");
+        basin_.trnsrch = file_.real("TRNSRCH");
+        basin_.evrch = real_or("EVRCH", 0.6f);
+        basin_.irtpest = file_.integer("IRTPEST");
+    }
+
+    void retention_and_denitrification() {
+        basin_.icn = RetentionMethod{std::clamp(file_.integer("ICN"), 0, 2)};
+        basin_.cncoef = real_or("CNCOEF", 1);
+        basin_.cdn = real_or("CDN", 1.4f);
+        basin_.sdnco = real_or("SDNCO", 1.1f);
+        basin_.bact_swf = at_least_negligible_or(file_.real("BACT_SWF"), 0.15f);
+    }
+
+    void bacteria_losses() {
+        basin_.bactmx = optional_or("BACTMX", 10);
+        basin_.less_persistent.bactmin = optional_or("BACTMINLP", 0);
+        basin_.persistent.bactmin = optional_or("BACTMINP", 0);
+        file_.optional("WDLPRCH", basin_.less_persistent.in_streams);
+        file_.optional("WDPRCH", basin_.persistent.in_streams);
+        pass_over({"WDLPRES", "WDPRES"});
+    }
+
+    void soil_and_plant_defaults() {
+        file_.optional("TB_ADJ", basin_.tb_adj);
+        basin_.depimp_bsn = at_least_negligible_or(file_.optional_real("DEPIMP_BSN"), 6000);
+        file_.optional("DDRAIN_BSN", basin_.ddrain_bsn);
+        pass_over({"TDRAIN_BSN", "GDRAIN_BSN"});
+        basin_.cn_froz = optional_or("CN_FROZ", 0.000862f);
+        file_.optional("DORM_HR", basin_.dorm_hr);
+        basin_.smxco = optional_or("SMXCO", 1);
+        basin_.fixco = optional_or("FIXCO", 0.5f);
+        basin_.nfixmx = optional_or("NFIXMX", 20);
+        basin_.anion_excl_bsn = above_negligible_or(file_.optional_real("ANION_EXCL_BSN"), 0.2f);
+        basin_.ch_onco_bsn = above_negligible_or(file_.optional_real("CH_ONCO_BSN"), 0);
+        basin_.ch_opco_bsn = above_negligible_or(file_.optional_real("CH_OPCO_BSN"), 0);
+        pass_over({"HLIFE_NGW_BSN"});
+    }
+
+    void residue_and_settling() {
+        file_.optional_skip();
+        pass_over({"BC1_BSN", "BC2_BSN", "BC3_BSN", "BC4_BSN"});
+        basin_.decr_min = above_negligible_or(file_.optional_real("DECR_MIN"), 0.01f);
+        basin_.icfac = file_.optional_integer("ICFAC") > 0;
+        basin_.rsd_covco = above_negligible_or(file_.optional_real("RSD_COVCO"), 0.3f);
+        file_.optional("VCRIT", basin_.vcrit);
+        file_.optional("CMORV", basin_.cmorv);
+        basin_.res_stlr_co = at_least_negligible_or(file_.optional_real("RES_STLR_CO"), 0.184f);
+    }
+
+    void unit_hydrograph() {
+        auto iuh = static_cast<int>(UnitHydrographShape::triangular);
+        file_.optional("BF_FLG", basin_.bf_flg);
+        file_.optional("IUH", iuh);
+        file_.optional("UHALPHA", basin_.uhalpha);
+
+        const UnitHydrographShape shape{iuh};
+        if (shape == UnitHydrographShape::triangular || shape == UnitHydrographShape::gamma) {
+            basin_.iuh = shape;
+        } else {
+            warn("Check iuh in bsn file: 1:triangu or 2=gamma func");
+        }
+        if (basin_.bf_flg < 0 || basin_.bf_flg > 1) warn("The range of BFLO_DIST in bsn file should be 0-1");
+    }
+
+    void undrained_land_types() {
+        constexpr std::size_t line_width = 130;
+        constexpr std::size_t name_width = 4;
+        pass_over({"a heading"});
+        const std::string_view line = file_.optional_line().value_or("").substr(0, line_width);
+        const std::size_t length = line.find_last_not_of(' ') + 1;
+        if (length < name_width) return;
+
+        std::vector<std::string> names(static_cast<std::size_t>(count_names(line)));
+        if (names.empty()) return;
+        file_.step_back();
+        file_.optional("LU_NODRAIN", names);
+        for (const std::string& name : names) {
+            if (name.empty()) break;
+            basin_.lu_nodrain.push_back(padded(name, name_width));
+        }
+    }
+
+    void erosion_by_steps() {
+        pass_over({"a heading"});
+        file_.optional("EROS_SPL", basin_.eros_spl);
+        file_.optional("RILL_MULT", basin_.rill_mult);
+        file_.optional("EROS_EXPO", basin_.eros_expo);
+        basin_.sed_ch = StepSedimentMethod{file_.optional_integer("SED_CH")};
+        if (basin_.sed_ch > StepSedimentMethod::yang) {
+            warn("Error in choosing channel erosion model:           \t0-Bagnold, 1-Brownlie, 2-Yang");
+            warn("Check *.bsn file to correct the error");
+        }
+        file_.optional("C_FACTOR", basin_.c_factor);
+
+        const bool brownlie = basin_.sed_ch == StepSedimentMethod::brownlie;
+        basin_.ch_d50 = bed_property("CH_D50", brownlie || basin_.sed_ch == StepSedimentMethod::yang);
+        basin_.sig_g = bed_property("SIG_G", brownlie);
+    }
+
+    void drains() {
+        file_.optional("RE_BSN", basin_.re_bsn);
+        file_.optional("SDRAIN_BSN", basin_.sdrain_bsn);
+        basin_.drain_co_bsn = at_least_negligible_or(file_.optional_real("DRAIN_CO_BSN"), 10);
+        pass_over({"PC_BSN"});
+        file_.optional("LATKSATF_BSN", basin_.latksatf_bsn);
+        basin_.itdrn = file_.optional_integer("ITDRN") == 1;
+        basin_.iwtdn = file_.optional_integer("IWTDN") != 0;
+    }
+
+    void sorption_and_pavement() {
+        file_.optional("SOL_P_MODEL", basin_.sol_p_model);
+        if (basin_.fixed_p_sorption() && basin_.psp >= 1) {
+            throw Error(psp_at_, "expected less than 1 for PSP with SOL_P_MODEL 1, found " + to_text(basin_.psp));
+        }
+        file_.optional("IABSTR", basin_.iabstr);
+    }
+
+    // Single records
+
+    void skip_heading() { file_.skip(1, "a heading"); }
+
+    /// Optional records that nothing uses. Being in free format, they are never a blank line.
+    void pass_over(std::initializer_list<std::string_view> labels) {
+        for (const std::string_view label : labels) file_.optional_real(label);
+    }
+
+    float real_or(std::string_view label, float fallback) { return positive_or(file_.real(label), fallback); }
+
+    float optional_or(std::string_view label, float fallback) {
+        return positive_or(file_.optional_real(label), fallback);
+    }
+
+    float net_die_off(std::string_view die_off_label, std::string_view growth_label) {
+        const float die_off = file_.real(die_off_label);
+        return die_off - file_.real(growth_label);
+    }
+
+    int routing_method(const std::string& label, int highest) {
+        const int method = file_.integer(label);
+        if (method < 0 || method > highest) {
+            note_routing_fault("expected 0 to " + std::to_string(highest) + " for " + label + ", found " + std::to_string(method));
+        }
+        return method;
+    }
+
+    /// The transport equations of sub-daily routing divide by what they need of the bed material.
+    float bed_property(const std::string& label, bool needed) {
+        const float value = file_.optional_real(label);
+        if (needed && basin_.routes_steps() && value <= 0) {
+            file_.fail("expected more than 0 for " + label + " with this SED_CH, found " + to_text(value));
+        }
+        return value;
+    }
+
+    void note_routing_fault(const std::string& message) {
+        if (!result_.routing_fault) result_.routing_fault.emplace(file_.location(), message);
+    }
+
+    void warn(const std::string& line) { result_.warnings.push_back(line); }
+
+    InputFile& file_;
+    BasinFile& result_;
+    Basin& basin_;
+    Location psp_at_;
+};
+
+}  // namespace
+
+BasinFile parse_basin_file(InputFile& file) {
+    BasinFile result;
+    BasinReader(file, result).read();
+    return result;
+}
+
+FileName readbsn(Parm& parm, InputFile& file) {
+    const BasinFile read = parse_basin_file(file);
+    for (const std::string& warning : read.warnings) std::cout << ' ' << warning << '\n';
+    parm.basin = read.basin;
+    parm.climate.petfile = read.petfile;
+    for (Hru& hru : parm.hrus) {
+        hru.esco = read.esco;
+        hru.epco = read.epco;
+    }
+    for (Subbasin& subbasin : parm.subbasins) subbasin.abstinit = read.basin.iabstr;
+    return read.wwqfile;
+}
+
+}  // namespace morvandel

@@ -1,0 +1,123 @@
+#include "control/command_checks.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "records/text.h"
+
+namespace morvandel {
+namespace {
+
+/// The kinds of a transfer's source and destination.
+constexpr int reach_kind = 1;
+constexpr int reservoir_kind = 2;
+
+/// Goes down the commands, and remembers which objects they have defined.
+class CommandChecker {
+public:
+    explicit CommandChecker(const Counts& counts) : counts_(counts), subbasin_of_unit_(counts.rutot) {}
+
+    void check(const Command& command) {
+        line_ = command.line;
+        if (names_location(command)) location("the location of the command", command.ihout);
+        switch (command.icode) {
+            case Command::subbasin: define("subbasin", command.inum1, counts_.subtot, subbasins_); break;
+            case Command::route: route(command); break;
+            case Command::reservoir:
+                define("reservoir", command.inum1, counts_.nres, reservoirs_);
+                location("the inflow location", command.inum2);
+                break;
+            case Command::transfer: transfer(command); break;
+            case Command::add:
+                location("the first location to add", command.inum1);
+                location("the second location to add", command.inum2);
+                break;
+            case Command::step_records:
+                if (counts_.nstep == 0) fail("an inflow by time steps needs an IDT of 1 to 1440 in the master file");
+                break;
+            case Command::structure: location("the inflow location", command.inum1); break;
+            case Command::routing_unit: routing_unit(command); break;
+            case Command::landscape_routing:
+                number("the routing unit", command.inum1, counts_.rutot);
+                location("the location upslope", command.inum2);
+                break;
+            default: break;
+        }
+    }
+
+    /// For when all commands have been checked, since a unit may be defined after the command that routes across it.
+    void check_receiving_unit(const Command& command) {
+        line_ = command.line;
+        if (subbasin_of_unit_(command.inum1) == 0) fail("no command defines routing unit " + std::to_string(command.inum1));
+    }
+
+private:
+    void route(const Command& command) const {
+        number("the reach", command.inum1, counts_.subtot);
+        location("the inflow location", command.inum2);
+        if (command.rnum1 < 0 || command.rnum1 > 1) {
+            fail("expected 0 to 1 for the overland share of the inflow, found " + to_text(command.rnum1));
+        }
+    }
+
+    void transfer(const Command& command) const {
+        if (command.ihout == reservoir_kind) {
+            number("the source reservoir", command.inum1, counts_.nres);
+        } else {
+            number("the source reach", command.inum1, counts_.subtot);
+            const Location second_line{line_.file, line_.line + 1};
+            require_range(second_line, "the location of the source's outflow", command.ih_tran, 1, counts_.mhyd);
+        }
+        if (command.inum2 == reach_kind) number("the destination reach", command.inum3, counts_.subtot);
+        if (command.inum2 == reservoir_kind) number("the destination reservoir", command.inum3, counts_.nres);
+    }
+
+    void routing_unit(const Command& command) {
+        number("the routing unit", command.inum1, counts_.rutot);
+        if (!subbasins_.contains(command.inum2)) {
+            fail("expected the number of a subbasin further up for the routing unit, found " + std::to_string(command.inum2));
+        }
+        int& subbasin = subbasin_of_unit_(command.inum1);
+        if (subbasin != 0 && subbasin != command.inum2) {
+            fail("routing unit " + std::to_string(command.inum1) + " already lies in subbasin " + std::to_string(subbasin));
+        }
+        subbasin = command.inum2;
+    }
+
+    void define(const std::string& kind, int object, int count, std::set<int>& defined) const {
+        number("the " + kind, object, count);
+        if (!defined.insert(object).second) fail(kind + " " + std::to_string(object) + " already has a command");
+    }
+
+    void number(std::string_view label, int value, int count) const { require_range(line_, label, value, 1, count); }
+    void location(std::string_view label, int value) const { number(label, value, counts_.mhyd); }
+    [[noreturn]] void fail(const std::string& message) const { throw Error(line_, message); }
+
+    Counts counts_;
+    Location line_;
+    std::set<int> subbasins_;
+    std::set<int> reservoirs_;
+    Numbered<int> subbasin_of_unit_;
+};
+
+}  // namespace
+
+bool names_location(const Command& command) {
+    switch (command.icode) {
+        case Command::transfer: return false;
+        case Command::routing_unit:
+        case Command::landscape_routing: return true;
+        default: return command.icode >= Command::subbasin && command.icode <= Command::save_concentrations;
+    }
+}
+
+void check_commands(const std::vector<CommandLines>& configuration, const Counts& counts) {
+    CommandChecker checker(counts);
+    for (const CommandLines& lines : configuration) checker.check(lines.command);
+    for (const CommandLines& lines : configuration) {
+        if (lines.command.icode == Command::landscape_routing) checker.check_receiving_unit(lines.command);
+    }
+}
+
+}  // namespace morvandel

@@ -1,0 +1,98 @@
+#include "input/watershed/land_use_updates.h"
+
+#include <map>
+#include <string>
+
+#include "formulas/dates.h"
+#include "formulas/numbers.h"
+#include "input/watershed/areas.h"
+
+namespace morvandel {
+namespace {
+
+const Format number_columns("(i5)");
+const Format update_columns("(5x,3i5,1x,a13)");
+
+/// The number of the next update, whose line is then still to be read; 0 at the end of the list.
+int next_update_number(InputFile& file) {
+    int number = 0;
+    ReadStatus status = ReadStatus::bad_value;  // such a line is a comment
+    while (status == ReadStatus::bad_value) status = file.optional_columns(number_columns, number);
+    if (number < 0) file.fail("expected 0 or more for the number of an update, found " + std::to_string(number));
+    if (number > 0) file.step_back();
+    return number;
+}
+
+LandUseUpdate read_update(InputFile& file) {
+    int month = 0;
+    int day = 0;
+    int year = 0;
+    std::string name;
+    file.columns(update_columns, "the date of an update", month, day, year, name);
+    require_range(file.location(), "the month of an update", month, 0, 12);
+    return {jdt(day, month), year, file.name_as_written_in(name)};
+}
+
+Numbered<float> read_shares(InputFile& file, const Numbered<Hru>& hrus) {
+    constexpr float least_share = 1e-7f;
+    file.skip_title();
+    Numbered<float> shares;
+    for (const Hru& hru : hrus) {
+        float identifier = 0;
+        float share = hru.hru_fr;
+        file.list("the HRU_FR of HRU " + std::to_string(hru.number), identifier, share);
+        shares.add(positive_or(share, least_share));
+    }
+    return shares;
+}
+
+/// Withdrawals, ponds and wetlands belong to the subbasin, and each HRU holds its share of them.
+void scale_subbasin_assets(Hru& hru, float factor) {
+    for (Monthly<float>* withdrawals : {&hru.wupnd, &hru.wushal, &hru.wudeep}) {
+        for (float& withdrawal : *withdrawals) withdrawal *= factor;
+    }
+    Pond& pond = hru.pnd;
+    for (float* size : {&pond.psa, &pond.esa, &pond.pvol, &pond.evol, &pond.vol}) *size *= factor;
+    Wetland& wetland = hru.wet;
+    for (float* size : {&wetland.nsa, &wetland.mxsa, &wetland.nvol, &wetland.mxvol, &wetland.vol}) *size *= factor;
+}
+
+void resize(Hru& hru, float share, float sub_km) {
+    scale_subbasin_assets(hru, share / hru.hru_fr);
+    hru.hru_fr = share;
+    hru.hru_km = share * sub_km;
+    hru.hru_ha = 100 * hru.hru_km;
+    hru.pot_volx = hru.pot_volxmm * m3_per_mm_ha * hru.hru_ha;
+    hru.pot_tile = hru.pot_tilemm * m3_per_mm_ha * hru.hru_ha;
+}
+
+}  // namespace
+
+std::vector<LandUseUpdate> readlup(const InputFolder& folder) {
+    InputFile file = folder.open_optional({"lup.dat"});
+    std::map<int, LandUseUpdate> by_number;
+    while (const int number = next_update_number(file)) by_number[number] = read_update(file);
+
+    std::vector<LandUseUpdate> updates;
+    for (const auto& [number, update] : by_number) {
+        folder.require_not_reserved(update.fname);
+        updates.push_back(update);
+    }
+    return updates;
+}
+
+void resetlu(Parm& parm, InputFile& file) {
+    const Numbered<float> shares = read_shares(file, parm.hrus);
+    for (Hru& hru : parm.hrus) resize(hru, shares(hru.number), parm.subbasins(hru.hru_sub).sub_km);
+    share_watershed_among_hrus(parm);
+}
+
+void apply_land_use_updates(Parm& parm, const InputFolder& folder) {
+    for (const LandUseUpdate& update : parm.land_use_updates) {
+        if (update.iyr_lup != parm.calendar.iyr || update.ida_lup != parm.calendar.iida) continue;
+        InputFile file = folder.open(update.fname);
+        resetlu(parm, file);
+    }
+}
+
+}  // namespace morvandel

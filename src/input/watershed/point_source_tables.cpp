@@ -1,0 +1,116 @@
+#include "input/watershed/point_source_tables.h"
+
+#include <array>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace morvandel {
+namespace {
+
+constexpr int heading_lines = 6;
+
+/// How many records a table has for each year.
+enum class Frequency : int { annual = 1, monthly = 12 };
+
+struct Record {
+    static constexpr int unknown_year = std::numeric_limits<int>::min();
+
+    std::array<int, 2> date{0, unknown_year};  ///< month and year
+    std::array<float, point_source_fields.size()> fields{};
+
+    int month() const { return date[0] >= 1 && date[0] <= 12 ? date[0] : 1; }
+    int year() const { return date[1]; }
+
+    /// As much of the date as the file gives.
+    std::span<int> date_fields(Frequency frequency) { return std::span(date).last(frequency == Frequency::monthly ? 2 : 1); }
+
+    Loads loads() const {
+        Loads result;
+        for (std::size_t n = 0; n < fields.size(); ++n) result[point_source_fields[n]] = fields[n];
+        return result;
+    }
+};
+
+bool starts_with_number(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t+-.");
+    return first != std::string_view::npos && line[first] >= '0' && line[first] <= '9';
+}
+
+/// Passes over comments; false if no record follows.
+bool find_record(InputFile& file) {
+    while (const std::optional<std::string_view> line = file.optional_line()) {
+        if (starts_with_number(*line)) {
+            file.step_back();
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A record that the run does not need, or may not, so that it does no harm if it cannot be read.
+Record glance_at_record(InputFile& file, Frequency frequency) {
+    Record record;
+    file.optional("a record", record.date_fields(frequency), record.fields);
+    return record;
+}
+
+/// The record from which a table is taken.
+struct Start {
+    int records_before = 0;
+    Record record;
+};
+
+/// The first record of `year`, or else the first of any later year.
+std::optional<Start> find_start(InputFile& file, Frequency frequency, int year) {
+    std::optional<Start> later;
+    for (int records_before = 0; find_record(file); ++records_before) {
+        const Start candidate{records_before, glance_at_record(file, frequency)};
+        if (candidate.record.year() == year) return candidate;
+        if (candidate.record.year() > year && !later) later = candidate;
+    }
+    return later;
+}
+
+void return_to(const Start& start, InputFile& file, Frequency frequency) {
+    file.rewind();
+    file.skip(heading_lines, "the heading");
+    for (int n = 0; n < start.records_before && find_record(file); ++n) glance_at_record(file, frequency);
+}
+
+/// The first record goes where its date says; the others follow it whatever their dates.
+Numbered<Loads> read_table(InputFile& file, Frequency frequency, const RunOptions& options) {
+    file.skip(heading_lines, "the heading");
+    const std::optional<Start> start = find_start(file, frequency, options.first_year);
+    if (!start || start->record.year() >= options.first_year + options.nbyr) return {};
+    return_to(*start, file, frequency);
+
+    const int per_year = static_cast<int>(frequency);
+    Numbered<Loads> table((start->record.year() - options.first_year) * per_year + start->record.month() - 1);
+    while (table.size() < options.nbyr * per_year && find_record(file)) {
+        Record record;
+        file.list_unless_ended("the date and loads of a point source", record.date_fields(frequency), record.fields);
+        table.add(record.loads());
+    }
+    return table;
+}
+
+}  // namespace
+
+Numbered<Loads> readmon(InputFile& file, const RunOptions& options) {
+    return read_table(file, Frequency::monthly, options);
+}
+
+Numbered<Loads> readyr(InputFile& file, const RunOptions& options) {
+    return read_table(file, Frequency::annual, options);
+}
+
+Loads readcnst(InputFile& file) {
+    file.skip(heading_lines, "the heading");
+    Record record;
+    file.list("the loads of a point source", record.fields);
+    return record.loads();
+}
+
+}  // namespace morvandel
