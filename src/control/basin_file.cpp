@@ -296,7 +296,8 @@ private:
     int routing_method(const std::string& label, int highest) {
         const int method = file_.integer(label);
         if (method < 0 || method > highest) {
-            note_routing_fault("expected 0 to " + std::to_string(highest) + " for " + label + ", found " + std::to_string(method));
+            note_routing_fault("expected 0 to " + std::to_string(highest) + " for " + label + ", found " +
+                               std::to_string(method));
         }
         return method;
     }

@@ -49,7 +49,8 @@ public:
     /// For when all commands have been checked, since a unit may be defined after the command that routes across it.
     void check_receiving_unit(const Command& command) {
         line_ = command.line;
-        if (subbasin_of_unit_(command.inum1) == 0) fail("no command defines routing unit " + std::to_string(command.inum1));
+        if (subbasin_of_unit_(command.inum1) == 0)
+            fail("no command defines routing unit " + std::to_string(command.inum1));
     }
 
 private:
@@ -76,11 +77,13 @@ private:
     void routing_unit(const Command& command) {
         number("the routing unit", command.inum1, counts_.rutot);
         if (!subbasins_.contains(command.inum2)) {
-            fail("expected the number of a subbasin further up for the routing unit, found " + std::to_string(command.inum2));
+            fail("expected the number of a subbasin further up for the routing unit, found " +
+                 std::to_string(command.inum2));
         }
         int& subbasin = subbasin_of_unit_(command.inum1);
         if (subbasin != 0 && subbasin != command.inum2) {
-            fail("routing unit " + std::to_string(command.inum1) + " already lies in subbasin " + std::to_string(subbasin));
+            fail("routing unit " + std::to_string(command.inum1) + " already lies in subbasin " +
+                 std::to_string(subbasin));
         }
         subbasin = command.inum2;
     }

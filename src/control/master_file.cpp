@@ -216,7 +216,8 @@ InputNames readfile(Parm& parm, const InputFolder& folder) {
     gcycl(parm);
     Climate& climate = parm.climate;
     if (climate.idist) {
-        climate.rcor = exponential_rain_correction(start_streams(climate.igen, 1).seed(RandomUse::rain_amount), climate.rexp);
+        climate.rcor =
+            exponential_rain_correction(start_streams(climate.igen, 1).seed(RandomUse::rain_amount), climate.rexp);
     }
     return master.names;
 }

@@ -73,9 +73,10 @@ void require_inputs_not_written(const InputFolder& folder, const MasterFile& mas
                                 const Configuration& configuration) {
     const InputNames& names = master.names;
     const Climate& climate = master.climate;
-    for (const FileName& file : {FileName{master_file_name}, names.figfile, names.bsnfile, names.fcstfile, names.atmofile, names.plantdb,
-                                 names.tilldb, names.pestdb, names.fertdb, names.urbandb, names.septdb, climate.slrfile,
-                                 climate.rhfile, climate.wndfile, basin.petfile, basin.wwqfile}) {
+    for (const FileName& file :
+         {FileName{master_file_name}, names.figfile, names.bsnfile, names.fcstfile, names.atmofile, names.plantdb,
+          names.tilldb, names.pestdb, names.fertdb, names.urbandb, names.septdb, climate.slrfile, climate.rhfile,
+          climate.wndfile, basin.petfile, basin.wwqfile}) {
         folder.require_not_reserved(file);
     }
     for (const FileName& file : climate.rain_files.names) folder.require_not_reserved(file);
@@ -92,7 +93,8 @@ Counts getallo(InputFolder& folder) {
     const MasterFile master = parse_master_file(folder);
     InputFile bsnfile = folder.open(master.names.bsnfile);
     const BasinFile basin = parse_basin_file(bsnfile);
-    if (basin.basin.green_ampt()) require_range(master.idt_at, "IDT with IEVENT above 0", master.options.idt, 1, minutes_per_day);
+    if (basin.basin.green_ampt())
+        require_range(master.idt_at, "IDT with IEVENT above 0", master.options.idt, 1, minutes_per_day);
 
     InputFile figfile = folder.open(master.names.figfile);
     const Configuration configuration = parse_command_lines(figfile, master.options.isproj);

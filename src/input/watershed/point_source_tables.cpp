@@ -24,7 +24,9 @@ struct Record {
     int year() const { return date[1]; }
 
     /// As much of the date as the file gives.
-    std::span<int> date_fields(Frequency frequency) { return std::span(date).last(frequency == Frequency::monthly ? 2 : 1); }
+    std::span<int> date_fields(Frequency frequency) {
+        return std::span(date).last(frequency == Frequency::monthly ? 2 : 1);
+    }
 
     Loads loads() const {
         Loads result;
