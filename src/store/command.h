@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "records/file_name.h"
 #include "store/hydrograph.h"
 #include "store/numbered.h"
@@ -47,6 +50,8 @@ struct Command {
     Numbered<Loads> table;
 
     Location line;  ///< where it stands in the configuration file
+
+    bool is_one_of(std::initializer_list<Code> codes) const { return std::ranges::find(codes, icode) != codes.end(); }
 };
 
 /// A part of a subbasin's landscape whose outflow is routed over the land below it.

@@ -1,0 +1,109 @@
+#include "control/command_walk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "land/subbasin.h"
+#include "land/subbasin_sums.h"
+#include "routing/channel/route.h"
+#include "routing/hydrographs.h"
+#include "routing/landscape.h"
+#include "routing/reservoir/routres.h"
+#include "routing/save_files.h"
+#include "routing/transfer.h"
+
+namespace morvandel {
+namespace {
+
+void carry_out(Run& run, const Command& command, int row) {
+    Parm& parm = run.parm;
+    RoutingFiles& files = run.routing;
+    const Calendar& today = parm.calendar;
+    const auto location = [&]() -> Hydrograph& { return parm.hydrographs(command.ihout); };
+
+    switch (command.icode) {
+        case Command::subbasin: return subbasin(parm, command, run.output);
+        case Command::route: return route(parm, command, run.output);
+        case Command::reservoir: return routres(parm, command, files.reservoir_outflows(command.inum1), run.output);
+        case Command::transfer: return transfer(parm, command);
+        case Command::add: return addh(parm.hydrographs, command);
+        case Command::structure: return structure(parm.hydrographs, command);
+        case Command::step_records: return files.records.at(row).rechour(location(), today);
+        case Command::daily_records: return files.records.at(row).recday(location(), today);
+        case Command::odal_records: return files.records.at(row).odal_day(location(), today);
+        case Command::monthly_records: return recmon(location(), command, today);
+        case Command::annual_records: return recyear(location(), command, today);
+        case Command::constant_loads: return reccnst(location(), command);
+        case Command::routing_unit: return routeunit(parm, command);
+        case Command::landscape_routing: return routels(parm, command);
+        case Command::save:
+            if (!command.file.blank()) save(files.saves.at(row), location(), command, today, parm.options.idt);
+            return;
+        case Command::save_concentrations:
+            if (!command.file.blank()) saveconc(files.saves.at(row), location(), command, today, parm.options.idt);
+            return;
+        case Command::finish: return;
+    }
+}
+
+/// The commands whose location gets run totals. A subbasin sees to its own.
+bool is_totalled(const Command& command) {
+    return command.is_one_of({Command::route, Command::reservoir, Command::add, Command::step_records,
+                              Command::daily_records, Command::monthly_records, Command::annual_records,
+                              Command::constant_loads});
+}
+
+/// The commands whose location has rows in hourq.out.
+bool is_printed(const Command& command) {
+    return command.is_one_of({Command::subbasin, Command::route, Command::add, Command::step_records});
+}
+
+bool writes_location(const Command& command) {
+    return is_totalled(command) || command.is_one_of({Command::subbasin, Command::structure, Command::odal_records,
+                                                      Command::routing_unit, Command::landscape_routing});
+}
+
+bool is_finite(const Loads& loads) {
+    return std::ranges::all_of(loads.values, [](float value) { return std::isfinite(value); });
+}
+
+std::string object_of(const Command& command) {
+    const std::string number = std::to_string(command.inum1);
+    switch (command.icode) {
+        case Command::subbasin: return "subbasin " + number;
+        case Command::route: return "reach " + number;
+        case Command::reservoir: return "reservoir " + number;
+        case Command::routing_unit:
+        case Command::landscape_routing: return "routing unit " + number;
+        default: return "location " + std::to_string(command.ihout);
+    }
+}
+
+void watch_for_faults(Run& run, const Command& command, const Hydrograph& out) {
+    if (run.fault || (is_finite(out.varoute) && std::ranges::all_of(out.hhvaroute, is_finite))) return;
+    const Calendar& today = run.parm.calendar;
+    run.fault.emplace(command.line, "the outflow of " + object_of(command) + " is not a finite number on day " +
+                                        std::to_string(today.iida) + " of " + std::to_string(today.iyr) +
+                                        "; check its inputs, and use no result from that day on");
+}
+
+}  // namespace
+
+void command(Run& run) {
+    Parm& parm = run.parm;
+    clear_routing_unit_locations(parm);
+    for (int row = 1; row <= parm.commands.size(); ++row) {
+        const Command& command = parm.commands(row);
+        carry_out(run, command, row);
+        if (!writes_location(command)) continue;
+
+        Hydrograph& out = parm.hydrographs(command.ihout);
+        if (is_totalled(command)) sumhyd(out);
+        if (parm.options.iphr && is_printed(command))
+            print_hyd(run.output.hourq_out, out, command.ihout, parm.calendar);
+        watch_for_faults(run, command, out);
+    }
+}
+
+}  // namespace morvandel

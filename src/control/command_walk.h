@@ -1,0 +1,10 @@
+#pragma once
+
+#include "control/run.h"
+
+namespace morvandel {
+
+/// Carries out the commands of the configuration file for one day, from the headwaters down.
+void command(Run& run);
+
+}  // namespace morvandel

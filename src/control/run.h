@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "climate/weather_files.h"
+#include "output/output_files.h"
+#include "records/input_folder.h"
+#include "routing/routing_files.h"
+#include "store/parm.h"
+
+namespace morvandel {
+
+/// One run of the model: the store, and the files that are open beside it.
+struct Run {
+    InputFolder folder;
+    Parm parm;
+    OutputFiles output;
+    WeatherFiles weather;
+    RoutingFiles routing;
+
+    /// The first result that was not a finite number. The run goes on, but ends in this error.
+    std::optional<Error> fault;
+};
+
+/// Reads the inputs, derives the initial state, and opens all files.
+void start_up(Run& run);
+
+/// Runs the model in the current folder, from the banner to the completion message. Throws `Error` if it fails.
+void run_model();
+
+}  // namespace morvandel

@@ -1,0 +1,155 @@
+#include "control/time_loop.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "climate/daily_weather.h"
+#include "climate/forecast.h"
+#include "control/command_walk.h"
+#include "crop/management/year_end.h"
+#include "formulas/dates.h"
+#include "input/watershed/land_use_updates.h"
+#include "output/reports/standard_report.h"
+#include "output/roll_up.h"
+#include "output/tables/soil_table.h"
+
+namespace morvandel {
+
+namespace {
+
+const Format year_line("(1x,' Executing year ',i4)");
+
+/// In a run that starts after this day, the farming year of the southern hemisphere ends on it.
+constexpr int midyear = 180;
+
+/// Forgets what the skip years have added to the sums.
+void start_reporting(Parm& parm) {
+    parm.calendar.reporting = true;
+    for (Hru& hru : parm.hrus) {
+        hru.hrumono = {};
+        static_cast<CropTotals&>(hru) = {};
+    }
+    for (Reach& reach : parm.reaches) reach.rchmono = {};
+}
+
+void sim_inityr(Parm& parm) {
+    for (Hru& hru : parm.hrus) static_cast<CropYear&>(hru) = {};
+    if (!parm.calendar.reporting && parm.calendar.curyr > parm.options.nyskip) start_reporting(parm);
+}
+
+void clear_day(Hru& hru) {
+    static_cast<DailyWeather&>(hru) = {};
+    static_cast<HruFlows&>(hru) = {};
+    for (Series* series : {&hru.rainsub, &hru.hhsubp, &hru.frad}) series->fill(0);
+    for (BandWeather& band : hru.bands) band = {};
+    for (PesticideLoads& loads : hru.pesticides) loads = {};
+}
+
+void sim_initday(Parm& parm) {
+    for (Hru& hru : parm.hrus) clear_day(hru);
+    for (Subbasin& subbasin : parm.subbasins) {
+        static_cast<SubbasinDay&>(subbasin) = {};
+        subbasin.steps.fill({});
+    }
+    for (Reach& reach : parm.reaches) {
+        reach.rchdy = {};
+        reach.rchhr.fill({});
+    }
+    parm.watershed.wshddayo = {};
+    for (RunPesticide& pesticide : parm.watershed.pesticides) pesticide.wpstdayo = {};
+    parm.climate.petmeas = 0;
+}
+
+/// The rows of output.mgt show the soil's mineral nutrients as they were in the morning.
+void sum_mineral_nutrients(SoilProfile& soil) {
+    soil.sol_sumno3 = soil.sol_sumsolp = 0;
+    for (const SoilLayer& layer : soil.layers) {
+        soil.sol_sumno3 += layer.sol_no3 + layer.sol_nh3;
+        soil.sol_sumsolp += layer.sol_solp;
+    }
+}
+
+bool farms_from_midyear(const Parm& parm, const Hru& hru) {
+    return parm.options.idaf > midyear && parm.subbasins(hru.hru_sub).sub_lat < 0;
+}
+
+void end_farming_year(Run& run, Hru& hru, MissedOperation missed) {
+    run.parm.hru_day.clear();
+    close_management_year(field_of(run.parm, hru, run.parm.hru_day, run.output.output_mgt), missed);
+}
+
+}  // namespace
+
+void simulate(Run& run) {
+    const Calendar& calendar = run.parm.calendar;
+    for (int years_done = 0; years_done < run.parm.options.nbyr; ++years_done) {
+        std::cout << formatted(year_line, years_done + 1) << '\n' << std::flush;
+        begin_year(run, years_done + 1);
+        for (int day = calendar.id1; day <= calendar.last_day; ++day) {
+            begin_day(run, day);
+            command(run);
+            end_day(run);
+        }
+        end_year(run);
+    }
+}
+
+void begin_year(Run& run, int curyr) {
+    const RunOptions& options = run.parm.options;
+    Calendar& calendar = run.parm.calendar;
+    calendar.curyr = curyr;
+    calendar.iyr = options.first_year + (curyr - 1);
+    calendar.leapyr = leapyr_of(calendar.iyr);
+    calendar.id1 = curyr == 1 && options.idaf > 0 ? options.idaf : 1;
+    calendar.last_day = calendar.days_in_year();
+    if (curyr == options.nbyr && options.idal > 0) calendar.last_day = std::min(options.idal, calendar.last_day);
+
+    sim_inityr(run.parm);
+    std3(run.parm, run.output);
+}
+
+void begin_day(Run& run, int day) {
+    Parm& parm = run.parm;
+    Calendar& calendar = parm.calendar;
+    calendar.iida = day;
+    calendar.i_mo = xmon(day, calendar.leapyr);
+    calendar.nd_30 = calendar.nd_30 % 30 + 1;
+
+    sim_initday(parm);
+    if (parm.options.imgt) {
+        for (Hru& hru : parm.hrus) sum_mineral_nutrients(hru);
+    }
+    start_forecast_if_due(parm);
+    if (parm.climate.pcpsim <= WeatherSource::generated) clicon(parm, run.weather, run.output.input_std);
+    apply_land_use_updates(parm, run.folder);
+}
+
+void end_day(Run& run) {
+    Parm& parm = run.parm;
+    if (parm.calendar.iida == midyear) {
+        for (Hru& hru : parm.hrus) {
+            if (farms_from_midyear(parm, hru)) end_farming_year(run, hru, MissedOperation::pass_over);
+        }
+    }
+    if (!parm.calendar.reporting) return;
+    writed(parm, run.output);
+    soil_write(parm, run.output);
+    writem(parm, run.output);
+}
+
+void end_year(Run& run) {
+    Parm& parm = run.parm;
+    parm.calendar.iida = parm.calendar.last_day + 1;  // these steps are dated on the day after the year
+    parm.calendar.i_mo = xmon(parm.calendar.iida, parm.calendar.leapyr);
+
+    // An operation dated before a late start has not been missed: its turn comes in the second year.
+    const bool late_start = parm.calendar.curyr == 1 && parm.options.idaf > midyear;
+    for (Hru& hru : parm.hrus) {
+        mix_biologically(hru, parm.surroundings(hru.hru_sub));
+        age_trees(hru, parm.databases);
+        if (farms_from_midyear(parm, hru)) continue;
+        end_farming_year(run, hru, late_start ? MissedOperation::keep : MissedOperation::pass_over);
+    }
+}
+
+}  // namespace morvandel
