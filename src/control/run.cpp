@@ -1,6 +1,6 @@
 #include "control/run.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <iostream>
 
 #include "climate/deposition.h"
@@ -15,6 +15,7 @@
 #include "input/initial_state/initial_state.h"
 #include "input/watershed/algae_file.h"
 #include "input/watershed/land_use_updates.h"
+#include "output/final_balance.h"
 #include "output/headings.h"
 #include "output/reports/input_summary.h"
 #include "output/reports/pesticide_summary.h"
@@ -91,6 +92,7 @@ void run_passes(Run& run) {
         }
         run.parm.iscen = passes_done + 1;
         simulate(run);
+        finalbal(run.parm);
         writeaa(run.parm, run.output);
         pestw(run.parm, run.output);
     }

@@ -50,6 +50,7 @@ struct ReservoirSediment {
     float res_sed = 0;   ///< in the water, t/m3
     float res_nsed = 0;  ///< the concentration to which it settles, t/m3
     float sed_stlr = 0;  ///< share of the excess that is still suspended after a day, or after a step
+    float velsetlr = 0;  ///< settling velocity of the inflowing sediment, m/day
 };
 
 /// kg
