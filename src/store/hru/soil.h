@@ -40,6 +40,9 @@ struct LayerWater {
     float flat = 0;     ///< the day's lateral flow out of it, mm
 };
 
+/// The ratio that humus is taken to have where no nitrogen is given.
+constexpr float humus_carbon_per_nitrogen = 11;
+
 /// Pools are in kg/ha. Those that the chemical file gives are in mg/kg until `soil_chem` has run.
 struct LayerNutrients {
     float sol_no3 = 0;     ///< nitrate

@@ -1,0 +1,72 @@
+#include "input/hru/septic_file.h"
+
+#include "formulas/numbers.h"
+#include "input/hru/references.h"
+#include "records/text.h"
+
+namespace morvandel {
+
+namespace {
+
+/// The next value times `scale`. Where that comes to nothing, `fallback`, which is not scaled.
+float read_or(InputFile& file, std::string_view label, float fallback, float scale = 1) {
+    float value = 0;
+    file.optional(label, value);
+    value *= scale;
+    return value <= negligible ? fallback : value;
+}
+
+void read_coefficients(InputFile& file, BiozoneCoefficients& biozone) {
+    biozone.bio_bd = read_or(file, "BIO_BD", 1000);
+    biozone.coeff_bod_dc = read_or(file, "COEFF_BOD_DC", 9.33f);
+    biozone.coeff_bod_conv = read_or(file, "COEFF_BOD_CONV", 0.42f);
+    biozone.coeff_fc1 = read_or(file, "COEFF_FC1", 30);
+    biozone.coeff_fc2 = read_or(file, "COEFF_FC2", 0.7f);
+    biozone.coeff_fecal = read_or(file, "COEFF_FECAL", 0.11f);
+    biozone.coeff_plq = read_or(file, "COEFF_PLQ", 0.1f);
+    biozone.coeff_mrt = read_or(file, "COEFF_MRT", 0.025f, 0.01f);
+    biozone.coeff_rsp = read_or(file, "COEFF_RSP", 0.0156f, 0.01f);
+    biozone.coeff_slg1 = read_or(file, "COEFF_SLG1", 4e-8f, 0.001f);
+    biozone.coeff_slg2 = read_or(file, "COEFF_SLG2", 1.5f);
+    biozone.coeff_nitr = read_or(file, "COEFF_NITR", 0.086f, 0.01f);
+    biozone.coeff_denitr = read_or(file, "COEFF_DENITR", 0.00432f, 0.01f);
+    file.optional("COEFF_PDISTRB", biozone.coeff_pdistrb);
+    file.optional("COEFF_PSORPMAX", biozone.coeff_psorpmax);
+    file.optional("COEFF_SOLPSLP", biozone.coeff_solpslp);
+    file.optional("COEFF_SOLPINTC", biozone.coeff_solpintc);
+}
+
+}  // namespace
+
+void readsepticbz(InputFile& file, SepticSystem& system, const Database<SepticEffluent>& effluents, int first_year) {
+    file.skip_title();
+    system.isep_hru = true;
+    file.optional("ISEP_TYP", system.isep_typ);  // the file may end from here on
+    if (system.isep_typ < 1) return;
+    const Location type_line = file.location();
+
+    int status = 0;
+    float people = 0;
+    float area = 0;  // m2
+    file.optional("ISEP_IYR", system.isep_iyr);
+    file.optional("ISEP_OPT", status);
+    file.optional("SEP_CAP", people);
+    file.optional("BZ_AREA", area);
+    if (system.isep_iyr == 0) system.isep_iyr = first_year;
+    system.isep_opt = static_cast<SepticStatus>(status);
+    if (system.isep_opt != SepticStatus::none) {
+        const SepticEffluent& effluent = require_record(type_line, "ISEP_TYP", system.isep_typ, effluents, "septic");
+        if (area <= 0) file.fail("expected a value above 0 for BZ_AREA, found " + to_text(area));
+        system.qstemm = effluent.sptqs * people / area * 1000;
+    }
+
+    int unused = 0;
+    file.optional("ISEP_TFAIL", system.isep_tfail);
+    system.bz_z = read_or(file, "BZ_Z", 500);
+    system.bz_thk = read_or(file, "BZ_THK", 20);
+    file.optional("SEP_STRM_DIST", unused);
+    file.optional("SEP_DEN", unused);
+    read_coefficients(file, system);
+}
+
+}  // namespace morvandel

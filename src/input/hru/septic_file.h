@@ -1,0 +1,12 @@
+#pragma once
+
+#include "records/input_file.h"
+#include "store/databases.h"
+#include "store/hru/septic.h"
+
+namespace morvandel {
+
+/// Reads an HRU's septic file (.sep). A system without a starting year works from `first_year`.
+void readsepticbz(InputFile& file, SepticSystem& system, const Database<SepticEffluent>& effluents, int first_year);
+
+}  // namespace morvandel

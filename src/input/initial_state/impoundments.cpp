@@ -1,0 +1,115 @@
+#include "input/initial_state/impoundments.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "formulas/hru_properties.h"
+#include "formulas/numbers.h"
+
+namespace morvandel {
+
+namespace {
+
+constexpr float steepest_law = 0.9f;
+
+/// The area and volume of an impoundment at one water level.
+struct Level {
+    float& area;
+    float& volume;
+
+    AreaLaw law(float exponent) const { return {std::pow(area / volume, exponent), exponent}; }
+};
+
+/// The principal and the emergency spillway of a pond; the normal and the highest level of a wetland.
+struct Levels {
+    Level low;
+    Level high;
+
+    bool hold_water() const { return low.volume + high.volume > 0; }
+    bool widen() const { return high.area > low.area && high.volume > low.volume; }
+
+    /// Of the power law through both levels.
+    float exponent() const {
+        const float rise = std::log10(high.volume) - std::log10(low.volume);
+        return (std::log10(high.area) - std::log10(low.area)) / (rise > 0.0001f ? rise : 0.001f);
+    }
+};
+
+/// Volumes are still in 10^4 m3.
+void estimate_missing_sizes(const Levels& levels) {
+    const auto& [low, high] = levels;
+    high.volume = positive_or(high.volume, 1.11f * low.volume);
+    low.volume = positive_or(low.volume, 0.9f * high.volume);
+    low.area = positive_or(low.area, 0.08f * low.volume);
+    high.area = positive_or(high.area, 1.5f * low.area);
+}
+
+/// From 10^4 m3 and mg/L. All the sediment at the start is silt.
+void convert_units(Impoundment& water, const Levels& levels) {
+    for (float* volume : {&levels.low.volume, &levels.high.volume, &water.vol}) *volume *= 10000;
+    water.sed *= 1e-6f;
+    water.nsed *= 1e-6f;
+    water.classes = {.sil = water.sed};
+}
+
+void complete(Pond& pond, const Levels& levels) {
+    estimate_missing_sizes(levels);
+    pond.vol = std::min(pond.vol, pond.pvol + 0.1f * (pond.evol - pond.pvol));
+    convert_units(pond, levels);
+    const bool fits = levels.widen() && levels.exponent() <= steepest_law;
+    pond.area = fits ? levels.high.law(levels.exponent()) : levels.low.law(steepest_law);
+}
+
+void complete(Wetland& wetland, const Levels& levels) {
+    estimate_missing_sizes(levels);
+    wetland.vol = std::min(positive_or(wetland.vol, wetland.nvol), wetland.mxvol);
+    convert_units(wetland, levels);
+    wetland.area =
+        levels.widen() ? levels.high.law(std::min(levels.exponent(), steepest_law)) : levels.low.law(steepest_law);
+}
+
+/// Land drains into an impoundment only if that can hold water.
+template <class PondOrWetland>
+void start(PondOrWetland& water, const Levels& levels, float hru_fr) {
+    if (water.fr == 0) {
+        water.vol = 0;
+        return;
+    }
+    if (levels.hold_water()) {
+        complete(water, levels);
+    } else {
+        water.fr = 0;
+    }
+    scale_size(water, hru_fr);
+    ImpoundmentNutrients& nutrients = water.nutrients;
+    for (float* stock : {&nutrients.no3, &nutrients.solp, &nutrients.orgn, &nutrients.orgp}) *stock *= hru_fr;
+}
+
+/// Share of the sediment from this soil that is still suspended after a day.
+float suspended_share(const SoilLayer& top, float settling_coefficient) {
+    const float particle_size =
+        std::exp(5.7f * top.sol_sand / 100 + 2.71f * top.sol_silt / 100 + 0.41f * top.sol_clay / 100);
+    return std::exp(-settling_coefficient * particle_size);
+}
+
+}  // namespace
+
+void impnd_init(Parm& parm) {
+    Watershed& watershed = parm.watershed;
+    float ponded_share = 0;
+    for (Hru& hru : parm.hrus) {
+        Pond& pond = hru.pnd;
+        Wetland& wetland = hru.wet;
+        hru.sed_stl = suspended_share(hru.layers(1), parm.basin.res_stlr_co);
+        start(pond, {{pond.psa, pond.pvol}, {pond.esa, pond.evol}}, hru.hru_fr);
+        start(wetland, {{wetland.nsa, wetland.nvol}, {wetland.mxsa, wetland.mxvol}}, hru.hru_fr);
+        if (pond.fr == 0) continue;
+        ponded_share += pond.fr * hru.hru_dafr;
+        watershed.wshd_pndv += pond.vol;
+        watershed.wshd_pndsed += pond.sed * pond.vol;
+    }
+    watershed.wshd_pndha = watershed.da_ha * ponded_share;
+    watershed.wshd_resha = watershed.wshd_resfr * watershed.da_ha;
+}
+
+}  // namespace morvandel

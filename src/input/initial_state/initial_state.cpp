@@ -1,0 +1,24 @@
+#include "input/initial_state/initial_state.h"
+
+#include "input/initial_state/hydrology.h"
+#include "input/initial_state/impoundments.h"
+#include "input/initial_state/soil_chemistry.h"
+#include "input/initial_state/soil_physics.h"
+#include "input/watershed/areas.h"
+
+namespace morvandel {
+
+void readinpt(Parm& parm) {
+    parm.basin.irtpest = parm.databases.pesticides(parm.basin.irtpest).nope;
+    parm.hru_day.pesticides.resize(parm.watershed.pesticides.size());
+    for (Hru& hru : parm.hrus) {
+        soil_chem(hru, parm.basin, parm.databases.pesticides, parm.watershed);
+        soil_phys(hru, parm.basin, parm.watershed);
+        h2omgt_init(hru);
+    }
+    rteinit(parm);
+    hydroinit(parm);
+    impnd_init(parm);
+}
+
+}  // namespace morvandel

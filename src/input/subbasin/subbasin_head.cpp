@@ -1,0 +1,125 @@
+#include "input/subbasin/subbasin_head.h"
+
+#include <algorithm>
+#include <span>
+
+#include "formulas/numbers.h"
+#include "records/text.h"
+
+namespace morvandel {
+
+namespace {
+
+const Format adjustment_format("(f8.4,f4.2,5f8.3)");
+const Format row_format("(10f8.1)");
+
+void skip_heading(InputFile& file) {
+    file.skip(1, "a heading");
+}
+
+void read_adjustments(InputFile& file, Subbasin& subbasin) {
+    SnowParameters snow;
+    file.columns(adjustment_format, "the subbasin's own coefficients", subbasin.harg_petco, subbasin.cncoef_sub,
+                 snow.smfmx, snow.smfmn, snow.sftmp, snow.smtmp, snow.timp);
+    for (SnowParameters& band : subbasin.bands) band = snow;
+}
+
+void read_position(InputFile& file, Subbasin& subbasin, SubbasinHead& head) {
+    skip_heading(file);
+    subbasin.sub_lat = file.real("SUB_LAT");
+    subbasin.sub_elev = file.real("SUB_ELEV");
+    subbasin.irgage = file.integer("IRGAGE");
+    subbasin.itgage = file.integer("ITGAGE");
+    subbasin.isgage = file.integer("ISGAGE");
+    subbasin.ihgage = file.integer("IHGAGE");
+    subbasin.iwgage = file.integer("IWGAGE");
+    head.weather_generator_file = file.file_name("WGNFILE");
+    subbasin.fcst_reg = positive_or(file.integer("FCST_REG"), 1);
+}
+
+/// A heading, then a line with one value for each of `owners`.
+template <class Owner>
+void read_row(InputFile& file, std::string_view label, std::span<Owner> owners, float Owner::*member) {
+    std::array<float, band_count> values{};
+    skip_heading(file);
+    file.columns(row_format, label, std::span(values).first(owners.size()));
+    for (std::size_t n = 0; n < owners.size(); ++n) owners[n].*member = values[n];
+}
+
+void read_bands(InputFile& file, Subbasin& subbasin, SubbasinHead& head) {
+    const std::span<ElevationBand> bands(subbasin.bands);
+    skip_heading(file);
+    read_row(file, "ELEVB", bands, &ElevationBand::elevb);
+    read_row(file, "ELEVB_FR", bands, &ElevationBand::elevb_fr);
+    skip_heading(file);
+    file.columns(row_format, "SNOEB", head.snoeb);
+    subbasin.plaps = file.real("PLAPS");
+    subbasin.tlaps = file.real("TLAPS");
+    head.sno_hru = file.real("SNO_HRU");
+}
+
+void read_tributary(InputFile& file, Tributary& tributary) {
+    tributary.ch_s = positive_or(file.real("CH_S1"), 0.0001f);
+    tributary.ch_w = file.real("CH_W1");
+    tributary.ch_k = file.real("CH_K1");
+    tributary.ch_n = std::clamp(file.real("CH_N1"), 0.005f, 0.7f);
+}
+
+/// Without a snow band file this line is the heading of the values that follow.
+FileName read_snow_band_name(InputFile& file) {
+    constexpr std::size_t width = 80;
+    const std::string text = padded(file.line("SNOFILE"), width);
+    if (text == padded("Climate Change", width)) return {};
+    return {caps(text), file.location()};
+}
+
+void read_shift(InputFile& file, std::string_view label, Subbasin& subbasin, float ClimateShift::*variable) {
+    const std::span<ClimateShift> months(subbasin.shifts);
+    read_row(file, label, months.first(6), variable);
+    read_row(file, label, months.last(6), variable);
+}
+
+void read_climate_change(InputFile& file, Subbasin& subbasin) {
+    subbasin.co2 = positive_or(file.real("CO2"), 330.0f);
+    read_shift(file, "RFINC", subbasin, &ClimateShift::rfinc);
+    read_shift(file, "TMPINC", subbasin, &ClimateShift::tmpinc);
+    read_shift(file, "RADINC", subbasin, &ClimateShift::radinc);
+    read_shift(file, "HUMINC", subbasin, &ClimateShift::huminc);
+}
+
+}  // namespace
+
+SubbasinHead read_subbasin_head(InputFile& file, Subbasin& subbasin, Project project) {
+    SubbasinHead head;
+    file.skip_title();
+    subbasin.sub_km = positive_or(file.real("SUB_KM"), 1.0f);
+    if (project == Project::adjusted_input) {
+        read_adjustments(file, subbasin);
+    } else {
+        skip_heading(file);
+    }
+    read_position(file, subbasin, head);
+    read_bands(file, subbasin, head);
+
+    skip_heading(file);
+    head.ch_l1 = file.real("CH_L1");
+    const Location length_line = file.location();
+    read_tributary(file, subbasin.tributary);
+
+    skip_heading(file);
+    head.pond_file = file.file_name("PNDFILE");
+    skip_heading(file);
+    head.water_use_file = file.file_name("WUSFILE");
+    head.snow_band_file = read_snow_band_name(file);
+    read_climate_change(file, subbasin);
+
+    skip_heading(file);
+    subbasin.hrutot = std::max(file.integer("HRUTOT"), 0);
+    file.skip(8, "the headings of the HRUs");
+    if (subbasin.hrutot > 0 && head.ch_l1 < 0) {
+        throw Error(length_line, "expected 0 or more for CH_L1, found " + to_text(head.ch_l1));
+    }
+    return head;
+}
+
+}  // namespace morvandel
