@@ -48,10 +48,6 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-void fill(char* field, int width, char c) {
-    std::memset(field, c, static_cast<std::size_t>(width));
-}
-
 /// Fills a field from its right end.
 class Field {
 public:
@@ -92,7 +88,7 @@ public:
 
     void finish(bool negative) {
         if (negative) put('-');
-        if (room_ < 0) fill(start_, width_, '*');
+        if (room_ < 0) std::fill_n(start_, width_, '*');
         for (; room_ >= 4; room_ -= 4) std::memcpy(start_ + room_ - 4, "    ", 4);
         while (room_ > 0) put(' ');
     }
@@ -278,6 +274,7 @@ std::optional<int> parse_integer(std::string_view field) {
 std::optional<float> parse_real(std::string_view field, int implied_decimals) {
     Scanner scanner(field);
     const bool negative = scanner.take_sign();
+    if (scanner.at_end()) return 0.0f;
 
     std::string digits;  // without leading zeros
     const auto take_digits = [&] {

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include "records/input_folder.h"
+#include "records/number_fields.h"
+#include "records/text.h"
+#include "support/errors.h"
+
+namespace morvandel {
+namespace {
+
+using test::error_of;
+using Four = std::array<float, 4>;
+
+TEST(Numbers, AreReadInAllTheirSpellings) {
+    const std::pair<const char*, float> cases[] = {
+        {"", 0},        {" 1 2 3", 12.3f}, {"12.", 12},
+        {"-.5", -0.5f}, {"1.5D2", 150},    {"1.5-2", 0.015f},
+        {"12e2", 120},  {"1.e-50", 0},     {"3.14159265358979", 3.14159265f}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(parse_real(text, 1), value) << text;
+    for (const char* text : {"3l.0", "1.2.3", "1e", "e5", "NaN", "Inf", "1e39"}) EXPECT_FALSE(parse_real(text)) << text;
+
+    EXPECT_EQ(parse_integer("-2147483648"), -2147483647 - 1);
+    for (const char* text : {"1.0", "2147483648", "99999999999999999999999", "-"})
+        EXPECT_FALSE(parse_integer(text)) << text;
+}
+
+TEST(FreeFormat, TakesAListHoweverItIsWritten) {
+    const std::pair<const char*, Four> cases[] = {
+        {"1 2\t3,4 | the rest is ignored", {1, 2, 3, 4}},
+        {"\r\n1 2\r\n\r\n , 3\r\n4", {1, 2, 3, 4}},
+        {"3*0 5*1d1", {0, 0, 0, 10}},
+        {"1,,3,4", {1, 9, 3, 4}},
+        {",2* 4", {9, 9, 9, 4}},
+        {"1 2/ 3", {1, 2, 9, 9}},
+    };
+    for (const auto& [text, expected] : cases) {
+        Four values{9, 9, 9, 9};
+        InputFile("a", text).list("VALUES", values);
+        EXPECT_EQ(values, expected) << text;
+    }
+}
+
+TEST(FreeFormat, AGuardedReadTellsTheEndFromABadValue) {
+    InputFile file("a", "heading\n2\n\n");
+    int value = 7;
+    EXPECT_EQ(file.optional("A", value), ReadStatus::bad_value);
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(file.optional("B", value), ReadStatus::ok);
+    EXPECT_EQ(file.optional("C", value), ReadStatus::end_of_file);
+    EXPECT_EQ(value, 2);
+}
+
+TEST(FixedColumns, PadShortLinesAndGoOnOverFurtherOnes) {
+    InputFile file("a", " 12 CORN\nxx 123 1.5\n  -7\n");
+    int number = 0;
+    std::string name;
+    Four values{9, 9, 9, 9};
+    file.columns(Format("(i3,1x,a6/2x,(2f4.1))"), "a crop", number, name, values);
+    EXPECT_EQ(number, 12);
+    EXPECT_EQ(name, "CORN  ");
+    EXPECT_EQ(values, (Four{12.3f, 1.5f, -0.7f, 0}));
+    EXPECT_TRUE(file.at_end());
+}
+
+TEST(InputErrors, SayWhereWhatWasExpectedAndWhatWasFound) {
+    EXPECT_EQ(error_of([] { InputFile("a", "\n1.5\n").integer("NBYR"); }),
+              "a:2: error: expected a whole number for NBYR, found \"1.5\"");
+    EXPECT_EQ(error_of([] { InputFile("a", "title\n").skip(2, "the heading"); }),
+              "a:2: error: expected a line for the heading, found the end of the file");
+    EXPECT_EQ(error_of([] { InputFile("a", "13").integer("MONTH", 1, 12); }),
+              "a:1: error: expected 1 to 12 for MONTH, found 13");
+    EXPECT_EQ(error_of([] {
+                  Four values{};
+                  InputFile("a", "  1.  x2").columns(Format("(4f4.0)"), "SOL_K", values);
+              }),
+              "a:1: error: expected a number for SOL_K, found \"x2\" in columns 5-8");
+}
+
+TEST(FileNames, AreLookedForInLowerCase) {
+    EXPECT_EQ(caps("  ABC DEF.TXT "), "abc def.txt");
+    EXPECT_EQ(InputFile("a", "  Sub1.SUB   | the subbasin").file_name("SUBFILE").name, "sub1.sub");
+}
+
+class Folder : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directory(path); }
+    void TearDown() override { std::filesystem::remove_all(path); }
+
+    const std::string path = ::testing::TempDir() + "morvandel_folder_" + std::to_string(getpid());
+    InputFolder folder{path};
+};
+
+TEST_F(Folder, StreamsAFileLongerThanItsBuffer) {
+    constexpr int count = 20000;
+    {
+        std::ofstream out(path + "/rain.pcp");
+        for (int n = 1; n <= count; ++n) out << n << (n == 5000 ? std::string(40000, ' ') : "") << "\r\n";
+    }
+    InputFile file = folder.open({"Rain.PCP"});
+    for (int pass = 0; pass < 2; ++pass, file.rewind()) {
+        for (int n = 1; n <= count; ++n) {
+            ASSERT_FALSE(file.at_end());
+            ASSERT_EQ(file.integer("N"), n);
+        }
+        EXPECT_EQ(file.location().line, count);
+        EXPECT_TRUE(file.at_end());
+    }
+}
+
+TEST_F(Folder, NeverCreatesAMissingFileAndKeepsOutputsApartFromInputs) {
+    const FileName missing{"a.rte", {"basin.fig", 12}};
+    EXPECT_EQ(error_of([&] { folder.open(missing); }),
+              "basin.fig:12: error: cannot open \"a.rte\": No such file or directory");
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(folder.open_optional(missing).at_end());
+    EXPECT_TRUE(folder.open_optional({"lup.dat"}).at_end());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "basin.fig:12: warning: cannot open \"a.rte\": No such file or directory; it is taken as empty\n");
+    EXPECT_TRUE(std::filesystem::is_empty(path));
+
+    folder.reserve_for_output({"./A.rte"});
+    EXPECT_EQ(error_of([&] { folder.open(missing); }),
+              "basin.fig:12: error: \"a.rte\" is also named as a file that the run writes");
+}
+
+}  // namespace
+}  // namespace morvandel

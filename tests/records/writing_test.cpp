@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "records/output_file.h"
+#include "support/errors.h"
+
+namespace morvandel {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr float infinity = std::numeric_limits<float>::infinity();
+
+TEST(Fields, HoldRealNumbersToTheByte) {
+    const struct {
+        const char* format;
+        float value;
+        const char* text;
+    } cases[] = {
+        {"(f10.3)", 0.0625f, "     0.062"},  // a tie goes to the even digit
+        {"(f10.3)", 0.1875f, "     0.188"},
+        {"(f5.2)", 2.675f, " 2.67"},  // stored as 2.67499995
+        {"(f7.3)", -0.0001f, " -0.000"},
+        {"(f4.3)", 0.5f, ".500"},
+        {"(f5.3)", -0.5f, "-.500"},
+        {"(f4.2)", 9.999f, "****"},
+        {"(f5.0)", 0.4f, "   0."},
+        {"(f25.1)", 0x1p70f, " 1180591620717411303424.0"},
+        {"(e10.5)", 1.5f, ".15000E+01"},
+        {"(e11.5)", 1.5f, "0.15000E+01"},
+        {"(e10.5)", -1.5f, "**********"},
+        {"(e10.3)", 0, " 0.000E+00"},
+        {"(e10.3)", 999.9f, " 0.100E+04"},
+        {"(e10.3)", 1125, " 0.112E+04"},
+        {"(e12.4)", 0x1p-149f, "  0.1401E-44"},
+        {"(es16.7)", -0.15625f, "  -1.5625000E-01"},
+        {"(f6.1)", std::numeric_limits<float>::quiet_NaN(), "   NaN"},
+        {"(f10.3)", infinity, "  Infinity"},
+        {"(f7.2)", -infinity, "   -Inf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatted(Format(c.format), c.value), c.text) << c.format << c.value;
+}
+
+TEST(Fields, HoldIntegersAndTexts) {
+    EXPECT_EQ(formatted(Format("(i4,i5.5,i2,i3,i1)"), -12, 7, 100, 0, -1), " -1200007**  0*");
+    EXPECT_EQ(formatted(Format("(a6,a2,a)"), "CORN", "CORN", " as is "), "  CORNCO as is ");
+}
+
+TEST(Records, FollowTheirFormat) {
+    const std::array three{1, 2, 3};
+    EXPECT_EQ(formatted(Format("('a',i2,' b',i2,' c')"), 1), "a 1 b") << "ends at the first field without a value";
+    EXPECT_EQ(formatted(Format("(i2,5x,T20)"), 1), " 1") << "no trailing blanks";
+    EXPECT_EQ(formatted(Format("(t6,'end',t2,\"it's\",//,1 X,'it''s')")), " it'send\n\n it's");
+    EXPECT_EQ(formatted(Format("('x',2(i2,':'))"), three), "x 1: 2:\n 3:") << "starts again at the last group";
+    EXPECT_EQ(formatted(Format("('x',*(i2,1x))"), three), "x 1  2  3");
+    EXPECT_THROW(Format("(f10)"), std::invalid_argument);
+}
+
+TEST(Records, UnformattedOnesStandBetweenTheirLengths) {
+    OutputFile file;
+    file.write_unformatted(258, 1.0f, "ab");
+    EXPECT_EQ(file.pending(),
+              "\x0a\0\0\0\x02\x01\0\0\0\0\x80\x3f"
+              "ab\x0a\0\0\0"sv);
+}
+
+TEST(OutputFiles, KeepTheirRowsWhenTheRunFails) {
+    const std::string path = ::testing::TempDir() + "morvandel_rows_" + std::to_string(getpid());
+    {
+        OutputFile file;
+        file.open({path});
+        file.write_line("a row");
+    }
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    std::filesystem::remove(path);
+    EXPECT_EQ(text.str(), "a row\n");
+}
+
+TEST(OutputFiles, ReportAFullDiskAndAMissingFolder) {
+    OutputFile full;
+    full.open({"/dev/full"});
+    full.write_line("a row");
+    EXPECT_EQ(test::error_of([&] { full.close(); }),
+              "morvandel: error: cannot write \"/dev/full\": No space left on device");
+    EXPECT_EQ(test::error_of([] {
+                  OutputFile().open({"no/such", {"basin.fig", 9}});
+              }),
+              "basin.fig:9: error: cannot create \"no/such\": No such file or directory");
+}
+
+}  // namespace
+}  // namespace morvandel
