@@ -16,6 +16,9 @@ constexpr float m2_per_ha = 10000;
 /// One mm of water on one hectare.
 constexpr float m3_per_mm_ha = 10;
 
+/// One mm of water on one km2.
+constexpr float m3_per_mm_km2 = 1000;
+
 inline float real(int number) {
     return static_cast<float>(number);
 }

@@ -20,6 +20,10 @@ struct SedimentClasses {
 inline constexpr std::array sediment_sizes{&SedimentClasses::san, &SedimentClasses::sil, &SedimentClasses::cla,
                                            &SedimentClasses::sag, &SedimentClasses::lag, &SedimentClasses::gra};
 
+/// The same without gravel: the classes of eroded soil.
+inline constexpr std::array soil_sediment_sizes{&SedimentClasses::san, &SedimentClasses::sil, &SedimentClasses::cla,
+                                                &SedimentClasses::sag, &SedimentClasses::lag};
+
 inline SedimentClasses& operator+=(SedimentClasses& left, const SedimentClasses& right) {
     for (const auto size : sediment_sizes) left.*size += right.*size;
     return left;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "records/output_file.h"
-#include "store/climate.h"
 #include "store/hru.h"
 #include "store/hru_day.h"
 #include "store/surroundings.h"
@@ -10,6 +9,6 @@ namespace morvandel {
 
 /// Turns the day's precipitation into interception, snow, runoff and eroded soil. Leaves the water that reaches the
 /// ground in `day.precipday`, and the irrigation runoff that it added to `surfq` in `day.qird`.
-void surface(Hru& hru, HruDay& day, const Surroundings& around, const Climate& climate, OutputFile& snowband_out);
+void surface(Hru& hru, HruDay& day, const Surroundings& around, OutputFile& snowband_out);
 
 }  // namespace morvandel

@@ -16,4 +16,8 @@ inline bool septic_in_service(const SepticSystem& system, int year) {
 /// once it has failed, waits for its repair.
 void biozone(Hru& hru, HruDay& day, const Surroundings& around, OutputFile& septic_out);
 
+/// Pushes the water that a clogged biozone cannot hold up through the soil and, if it gets that far, into the runoff.
+/// It carries the nutrients of the effluent while the system is `discharging`.
+void back_up_effluent(Hru& hru, const Surroundings& around, bool discharging);
+
 }  // namespace morvandel

@@ -28,7 +28,6 @@ struct BiozoneCoefficients {
 struct BiozonePools {
     float bio_bod = 0;  ///< oxygen demand, kg/ha
     float biom = 0;     ///< live biomass, kg/ha
-    float rbiom = 0;    ///< its growth on the last day, kg/ha
     float plqm = 0;     ///< plaque, kg/ha
     float fcoli = 0;    ///< fecal coliforms, count/100 mL
 };
@@ -45,6 +44,7 @@ struct SepticSystem : BiozoneCoefficients, BiozonePools {
     float bz_thk = 0;    ///< its thickness, mm
     int i_sep = 0;       ///< its layer
 
+    float rbiom = 0;         ///< growth of the biomass on the last working day, kg/ha
     int sep_tsincefail = 0;  ///< days since it failed
     float failyr = 0;        ///< when it did, years from the start; 0 for never
 

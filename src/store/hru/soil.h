@@ -73,14 +73,22 @@ struct LayerNutrients {
     float ssp_store = 0;  ///< yesterday's ratio of stable to active phosphorus
 };
 
-/// Terms of the nutrient cycles that depend only on a layer's properties.
+/// Terms of the daily processes that depend only on a layer's properties.
 struct LayerTerms {
+    Cached<> evaporation;   ///< share of the demand on the soil that is met above `sol_z`
     Cached<> exposure;      ///< how freely ammonia escapes, by the depth of its middle
     Cached<> log_clay;      ///< logarithm of `sol_clay`
     Cached<> humification;  ///< share of decayed carbon that could become humus, by `sol_clay`
 };
 
-struct SoilLayer : LayerProperties, LayerWater, LayerNutrients, LayerTerms {};
+struct SoilLayer : LayerProperties, LayerWater, LayerNutrients, LayerTerms {
+    /// Takes out the water above saturation and returns it, mm.
+    float spill() {
+        const float surplus = std::max(0.0f, sol_st - sol_ul);
+        sol_st = std::min(sol_st, sol_ul);
+        return surplus;
+    }
+};
 
 /// How deep the changes of the surface temperature can reach.
 struct DampingLimit {
@@ -122,6 +130,12 @@ struct SoilProfile {
     /// The layer below the thin top one; in a soil of one layer, that layer.
     SoilLayer& second_layer() { return layers(std::min(2, layers.size())); }
     const SoilLayer& second_layer() const { return layers(std::min(2, layers.size())); }
+
+    /// Brings `sol_sw` up to date after the water of the layers has changed.
+    void sum_soil_water() {
+        sol_sw = 0;
+        for (const SoilLayer& layer : layers) sol_sw += layer.sol_st;
+    }
 
     /// Depth of the top of a layer, mm.
     float top_of(int layer) const { return layer == 1 ? 0.0f : layers(layer - 1).sol_z; }
