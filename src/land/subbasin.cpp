@@ -47,7 +47,6 @@ void varinit(Hru& hru, HruDay& day) {
     day.clear();
     day.precipday = hru.subp;
     for (int k = 1; k <= day.steps.size(); ++k) day.steps(k).precipdt = hru.rainsub(k);
-    for (int hour = 1; hour <= day.hhprecip.size(); ++hour) day.hhprecip(hour) = hru.hhsubp(hour);
     for (SoilLayer& layer : hru.layers) layer.sol_prk = layer.flat = 0;
     hru.icr = std::max(hru.icr, 1);
 }
@@ -190,7 +189,7 @@ void land_hru(Parm& parm, Hru& hru, HruDay& day, OutputFiles& files) {
     schedule_ops(hru, around.calendar, parm.databases.crops);
     albedo(hru, day);
     solt(hru, day, around);
-    surface(hru, day, around, parm.climate, files.snowband_out);
+    surface(hru, day, around, files.snowband_out);
     infiltrate(hru, day);
 
     if (!hru.yr_skip) operatn(field);

@@ -122,14 +122,12 @@ struct PesticideDay {
 /// What the processes of one HRU hand to one another on one day.
 struct HruDay : HruDayValues {
     Numbered<HruStep> steps;            ///< empty in a run with curve-number runoff
-    Series hhprecip;                    ///< water that reaches the ground in each hour, mm; likewise
     Numbered<PesticideDay> pesticides;  ///< one for each pesticide of the run
 
     /// Makes it fresh for the next HRU.
     void clear() {
         static_cast<HruDayValues&>(*this) = {};
         steps.fill({});
-        hhprecip.fill(0);
         pesticides.fill({});
     }
 };

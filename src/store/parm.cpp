@@ -12,7 +12,6 @@ void allocate_rain_steps(Parm& parm, int nstep) {
         hru.frad.resize(hours_per_day);
     }
     parm.hru_day.steps.resize(nstep);
-    parm.hru_day.hhprecip.resize(hours_per_day);
 }
 
 void allocate_routing_steps(Parm& parm, int nstep) {
