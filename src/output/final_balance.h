@@ -33,6 +33,12 @@ struct FinalBalance {
     std::optional<Imbalance> reservoirs;
 };
 
+/// The budget of all ponds since the skip years.
+ImpoundmentBudget pond_budget(const Parm& parm);
+
+/// Likewise that of all reservoirs. It leaves out what settled in them.
+ImpoundmentBudget reservoir_budget(const Parm& parm);
+
 /// What the watershed's soil water budget leaves over, mm, given the snow at the end and the irrigation of the pass.
 /// It knows nothing of tile flow and of water on its way to the channel, so it is not 0 even when no water is lost.
 float swbl(const Watershed& watershed, float snow, float irrigation);

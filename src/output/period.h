@@ -46,6 +46,11 @@ inline Period average_year(const Parm& parm) {
             .years = parm.reported.years};
 }
 
+/// A watershed without area is only channels and point sources, and has nothing to report per hectare.
+inline bool has_land(const Watershed& watershed) {
+    return watershed.da_ha >= 1e-9f;
+}
+
 /// Whether HRUs, subbasins and reservoirs get a row today.
 inline bool prints_days(const Parm& parm) {
     return parm.options.iprint == PrintCode::daily && parm.calendar.reporting;

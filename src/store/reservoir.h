@@ -44,6 +44,8 @@ struct ReservoirWater {
     float oflowmn_fps = 0;   ///< least outflow as set by such a share, m3/day
     Monthly<float> wuresn;   ///< withdrawal, m3/day
     float wurtnf = 0;        ///< share of that which returns to the outflow
+
+    bool operates_in(int year, int month) const { return iyres < year || (iyres == year && mores <= month); }
 };
 
 struct ReservoirSediment {

@@ -5,7 +5,7 @@
 
 namespace morvandel {
 
-/// Writes the settings of the run to input.std, and starts the standard report, hyd.out and chan.deg.
+/// Writes the settings of the run to input.std, and starts the standard report and hyd.out.
 void std1(const Parm& parm, OutputFiles& files);
 
 /// Writes the tables of subbasins, HRUs and channels to input.std, and the channels' first dimensions to chan.deg.

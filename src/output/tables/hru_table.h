@@ -5,6 +5,9 @@
 
 namespace morvandel {
 
+/// What stands above the start of a row, here and in the impoundment table.
+constexpr std::string_view hru_label_headings = "LULC  HRU          GIS  SUB  MGT  MON   AREAkm2";
+
 /// The headings of output.hru and output2.hru, and hru.dat.
 void start_hru_table(const Parm& parm, OutputFiles& files);
 

@@ -9,7 +9,7 @@ namespace morvandel {
 void start_reservoir_table(const Parm& parm, OutputFiles& files);
 
 /// The day's row of a reservoir; `today` is what the day adds to `resoutm`. For days on which `prints_days` holds.
-void resday(const Parm& parm, int reservoir, const Slots<ReservoirSum>& today, OutputFiles& files);
+void resday(const Parm& parm, int number, const Slots<ReservoirSum>& today, OutputFiles& files);
 
 /// The rows of a month or a year, for the reservoirs that operate by its end.
 void write_reservoir_rows(const Parm& parm, const Period& period, OutputFiles& files);

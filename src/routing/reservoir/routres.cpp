@@ -12,10 +12,6 @@ namespace morvandel {
 
 namespace {
 
-bool operates(const Reservoir& reservoir, const Calendar& today) {
-    return reservoir.iyres < today.iyr || (reservoir.iyres == today.iyr && reservoir.mores <= today.i_mo);
-}
-
 /// Seepage reaches the shallow aquifers of the subbasin, at the same depth under every HRU.
 void seep(Parm& parm, const Subbasin& subbasin, float volume) {
     if (volume <= 0) return;
@@ -123,7 +119,7 @@ void routres(Parm& parm, const Command& command, InputFile& measured_outflow, Ou
     const Hydrograph& in = parm.hydrographs(command.inum2);
     Hydrograph& out = parm.hydrographs(command.ihout);
     const Loads inflow = in.varoute;  // a copy, since the outflow may go to the same location
-    if (!operates(reservoir, parm.calendar)) {
+    if (!reservoir.operates_in(parm.calendar.iyr, parm.calendar.i_mo)) {
         out.varoute = inflow;
         out.hhvaroute = in.hhvaroute;
         return;
