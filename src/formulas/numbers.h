@@ -19,6 +19,8 @@ constexpr float m3_per_mm_ha = 10;
 /// One mm of water on one km2.
 constexpr float m3_per_mm_km2 = 1000;
 
+constexpr float kg_per_ton = 1000;
+
 inline float real(int number) {
     return static_cast<float>(number);
 }
