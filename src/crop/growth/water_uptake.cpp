@@ -57,9 +57,7 @@ void swu(Hru& hru, HruDay& day, const Crop& crop) {
     hru.strsa = aeration_factor(hru);
     day.ep_day = transpire(hru, day.ep_max, day.sol_rd);
     hru.strsw = day.ep_day / day.ep_max;
-
-    hru.sol_sw = 0;
-    for (const SoilLayer& layer : hru.layers) hru.sol_sw += layer.sol_st;
+    hru.sum_soil_water();
 }
 
 }  // namespace morvandel
