@@ -7,7 +7,7 @@
 namespace morvandel {
 
 /// Gives every HRU the weather of the calendar's day, which starts cleared. Rain steps that carry the wrong date are
-/// reported in `input_std`.
+/// reported in `input_std`. Not for a run whose climate has no weather.
 void clicon(Parm& parm, WeatherFiles& files, OutputFile& input_std);
 
 }  // namespace morvandel

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <utility>
 
 #include "formulas/numbers.h"
 
@@ -69,6 +70,11 @@ float aunif(int& seed) {
 
 float dstn1(float rn1, float rn2) {
     return std::sqrt(-2 * std::log(rn1)) * std::cos(6.283185f * rn2);
+}
+
+float next_deviate(float& last_draw, int& seed) {
+    const float fresh = aunif(seed);
+    return dstn1(std::exchange(last_draw, fresh), fresh);
 }
 
 float atri(float lower, float mode, float upper, int& seed) {

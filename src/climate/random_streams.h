@@ -12,6 +12,9 @@ float aunif(int& seed);
 /// A standard normal deviate made of two uniform numbers.
 float dstn1(float rn1, float rn2);
 
+/// A standard normal deviate from the last draw of a stream and a fresh one, which becomes the last.
+float next_deviate(float& last_draw, int& seed);
+
 /// A fraction drawn from a triangular distribution, and rescaled so that its mean is `mode`. Advances `seed`.
 float atri(float lower, float mode, float upper, int& seed);
 

@@ -9,13 +9,14 @@ namespace morvandel {
 /// the climate. The subbasin's `hru1`, `hrutot` and `sub_lat` and the soils of its HRUs must have been read.
 void readwgn(InputFile& file, Parm& parm, int number);
 
-/// Reads the ten records of rain and temperature that generator and forecast files share, and makes the wet days and
-/// their probabilities agree.
+/// The ten records that generator and forecast files share.
 struct RainAndTemperatureRecords {
     Monthly<RainAndTemperature> months;
-    float annual_rain = 0;  ///< mm
-    Monthly<float> wet_days;
+    Monthly<float> rain;      ///< mm
+    Monthly<float> wet_days;  ///< always above 0
 };
+
+/// Reads them, and makes each month's wet days and probabilities agree.
 RainAndTemperatureRecords read_rain_and_temperature(InputFile& file);
 
 }  // namespace morvandel

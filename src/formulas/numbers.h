@@ -39,6 +39,11 @@ Number positive_or(Number value, Number fallback) {
     return value > 0 ? value : fallback;
 }
 
+/// `value`, or its default when the input gave a negligible amount or less.
+inline float given_or(float value, float fallback) {
+    return value > negligible ? value : fallback;
+}
+
 /// Takes up to `demand` from `store` without drawing it below `floor`; returns what was taken.
 inline float draw(float& store, float demand, float floor = 0) {
     if (store < floor) return 0;

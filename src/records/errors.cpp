@@ -1,6 +1,7 @@
 #include "records/errors.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace morvandel {
 namespace {
@@ -14,7 +15,8 @@ std::string prefix(const Location& where) {
 }  // namespace
 
 Error::Error(const Location& where, const std::string& message)
-    : std::runtime_error(prefix(where) + "error: " + message) {}
+    : std::runtime_error(prefix(where) + "error: " + message),
+      message_start_(std::strlen(what()) - std::strlen(message.c_str())) {}
 
 void warn(const Location& where, const std::string& message) {
     std::fprintf(stderr, "%swarning: %s\n", prefix(where).c_str(), message.c_str());

@@ -16,6 +16,12 @@ class Error : public std::runtime_error {
 public:
     Error(const Location& where, const std::string& message);
     explicit Error(const std::string& message) : Error({}, message) {}
+
+    /// `what()` without the place.
+    const char* message() const { return what() + message_start_; }
+
+private:
+    std::size_t message_start_ = 0;
 };
 
 /// Writes `file:line: warning: message` on standard error.

@@ -57,6 +57,7 @@ struct WaterParameters : SnowParameters {
     float bf_flg = 0;   ///< share of the base flow that follows the rain through the day
     float iabstr = 0;   ///< initial abstraction of impervious surfaces, mm
 
+    bool needs_wind() const { return ipet == PetMethod::penman_monteith; }
     bool green_ampt() const { return ievent >= TimeStep::green_ampt; }
     bool routes_steps() const { return ievent == TimeStep::step_routing; }
 };

@@ -22,6 +22,8 @@ struct RainAndTemperature {
     float pr_wet_after_dry = 0;  ///< probability that a wet day follows a dry one
     float pr_wet_after_wet = 0;  ///< probability that a wet day follows a wet one
     float pr_wet = 0;            ///< share of the days that are wet
+
+    float mean_temperature() const { return (tmpmx + tmpmn) / 2; }
 };
 
 /// What the weather generator knows of one month.
@@ -67,6 +69,9 @@ struct Climate {
     float rcor = 0;      ///< its correction
 
     std::map<int, ForecastRegion> forecast_regions;
+
+    /// With `pcpsim` above 2 no weather is read or generated at all.
+    bool has_weather() const { return pcpsim <= WeatherSource::generated; }
 };
 
 }  // namespace morvandel

@@ -9,12 +9,12 @@ void allocate_rain_steps(Parm& parm, int nstep) {
         hru.rainsub.resize(nstep);
         hru.ovrlnd_dt.resize(nstep);
         hru.hhsubp.resize(hours_per_day);
-        hru.frad.resize(hours_per_day);
     }
     parm.hru_day.steps.resize(nstep);
 }
 
 void allocate_routing_steps(Parm& parm, int nstep) {
+    for (Hru& hru : parm.hrus) hru.frad.resize(hours_per_day);
     for (Subbasin& subbasin : parm.subbasins) {
         subbasin.steps.resize(nstep);
         subbasin.ri_totpvol.resize(nstep);

@@ -79,6 +79,11 @@ struct SubbasinClimate {
     float rcn_sub = 0;     ///< nitrate in rain, mg N/L
     float drydep_nh4 = 0;  ///< dry deposition of ammonium, kg N/ha a year
     float drydep_no3 = 0;  ///< dry deposition of nitrate, kg N/ha a year
+
+    /// Replaces the rain and temperature of the statistics.
+    void adopt(const Monthly<RainAndTemperature>& months) {
+        for (int month = 1; month <= 12; ++month) static_cast<RainAndTemperature&>(statistics(month)) = months(month);
+    }
 };
 
 /// The day's sums over the HRUs. Cleared each morning; complete once the subbasin's command has run.

@@ -21,7 +21,7 @@ struct DailyWeather {
 struct WeatherSeries {
     Series rainsub;  ///< precipitation of each step, mm
     Series hhsubp;   ///< precipitation of each hour, mm
-    Series frad;     ///< share of the radiation in each hour
+    Series frad;     ///< share of the radiation in each hour; empty unless steps are routed
 };
 
 /// What each random stream is used for.
@@ -48,13 +48,21 @@ struct RandomStreams {
     int& seed(RandomUse use) { return rndseed(static_cast<int>(use)); }
 };
 
+enum class DayKind : int { dry = 1, wet = 2 };
+
+/// How far a day lies from the month's means, in standard deviations.
+struct Residuals {
+    float max_temperature = 0;
+    float min_temperature = 0;
+    float radiation = 0;
+};
+
 /// What the weather generator carries from day to day.
 struct GeneratorState : RandomStreams {
-    NumberedArray<float, 3> wgncur;  ///< today's residuals of maximum and minimum temperature and radiation
-    NumberedArray<float, 3> wgnold;  ///< yesterday's
-    int npcp = 1;                    ///< 1 after a dry day, 2 after a wet one
-    float tmp_hi = 0;                ///< maximum of the running temperature curve, deg C
-    float tmp_lo = 0;                ///< its minimum, deg C
+    Residuals wgncur;             ///< of the day last generated
+    DayKind npcp = DayKind::dry;  ///< what yesterday was
+    float tmp_hi = 0;             ///< maximum of the running temperature curve, deg C
+    float tmp_lo = 0;             ///< its minimum, deg C
 };
 
 /// The day's weather in one elevation band. Cleared each morning.

@@ -1,0 +1,121 @@
+#include "input/databases/column_databases.h"
+
+#include <cmath>
+
+#include "formulas/numbers.h"
+
+namespace morvandel {
+namespace {
+
+const Format short_number("(i3)");
+const Format long_number("(i4)");
+const Format implement_line("(i4,3x,a8,8x,f8.3,8x,f8.3)");
+const Format pesticide_line("(i3,a17,f10.1,f5.2,2f8.1,f5.2,f11.3)");
+const Format fertilizer_line("(i4,1x,a8,6f8.3,2f11.0)");
+const Format paving_line("(i3,1x,a4,56x,2f8.3)");
+const Format street_line("(4x,7f8.3,f6.1)");
+const Format effluent_line("(4x,10f8.3)");
+const Format coliform_line("(4x,f8.3,f11.1)");
+
+/// The number of the record that starts on the next line, or 0 where the database ends. A record without a readable
+/// number is passed over with all of its `lines`.
+int next_number(InputFile& file, const Format& field, int lines = 1) {
+    int number = 0;
+    while (file.optional_columns(field, number) == ReadStatus::bad_value) file.optional_skip(lines - 1);
+    if (number < 0) file.fail("expected 0 or more for the number of an entry, found " + std::to_string(number));
+    if (number > 0) file.step_back();
+    return number;
+}
+
+float daily_survival(float half_life) {
+    return half_life > 0 ? std::exp(-0.693f / half_life) : 0;
+}
+
+/// Strictly between 0 and 1.
+float paved_share(float as_read) {
+    return as_read >= 1 ? 0.99f : positive_or(as_read, 0.05f);
+}
+
+/// False if the file ends before the record does.
+bool read_effluent(InputFile& file, SepticEffluent& effluent) {
+    float total_n = 0;
+    float total_p = 0;
+    file.optional_skip();  // the name and the description
+    file.optional_columns(effluent_line, effluent.sptqs, effluent.sptbodconcs, effluent.spttssconcs, total_n,
+                          effluent.sptnh4concs, effluent.sptno3concs, effluent.sptno2concs, effluent.sptorgnconcs,
+                          total_p, effluent.sptminps);
+    if (file.at_end()) return false;
+    file.optional_columns(coliform_line, effluent.sptorgps, effluent.sptfcolis);
+
+    if (effluent.sptnh4concs == 0 && effluent.sptno3concs == 0) {
+        effluent.sptnh4concs = 0.8f * total_n;
+        effluent.sptno3concs = 0.2f * total_n;
+    }
+    if (total_p == 0 && effluent.sptminps == 0 && effluent.sptorgps == 0) {
+        effluent.sptminps = 5.1f;
+        effluent.sptorgps = 0.9f;
+    }
+    return true;
+}
+
+}  // namespace
+
+void readtill(InputFile& file, Database<Implement>& implements) {
+    while (int number = next_number(file, long_number)) {
+        Implement implement;
+        file.optional_columns(implement_line, number, implement.tillnm, implement.effmix, implement.deptil);
+        implements.edit(number) = implement;
+    }
+}
+
+void readpest(InputFile& file, Database<Pesticide>& pesticides, Basin& basin) {
+    while (int number = next_number(file, short_number)) {
+        Pesticide pesticide;
+        float foliar_half_life = 0;  // days
+        float soil_half_life = 0;
+        file.optional_columns(pesticide_line, number, pesticide.pname, pesticide.skoc, pesticide.pst_wof,
+                              foliar_half_life, soil_half_life, pesticide.ap_ef, pesticide.pst_wsol);
+        pesticide.decay_f = daily_survival(foliar_half_life);
+        pesticide.decay_s = daily_survival(soil_half_life);
+        if (number == basin.irtpest) basin.pest_sol = pesticide.pst_wsol * 1000;  // mg/L to mg/m3
+        pesticides.edit(number) = pesticide;
+    }
+}
+
+void readfert(InputFile& file, Database<Fertilizer>& fertilizers) {
+    while (int number = next_number(file, long_number)) {
+        Fertilizer fertilizer;
+        file.optional_columns(fertilizer_line, number, fertilizer.fertnm, fertilizer.fminn, fertilizer.fminp,
+                              fertilizer.forgn, fertilizer.forgp, fertilizer.fnh3n, fertilizer.bactpdb,
+                              fertilizer.bactlpdb, fertilizer.bactkddb);
+        fertilizers.edit(number) = fertilizer;
+    }
+}
+
+void readurban(InputFile& file, Database<UrbanLand>& urban_lands) {
+    while (int number = next_number(file, short_number, 2)) {
+        UrbanLand land;
+        file.optional_columns(paving_line, number, land.urbname, land.fimp, land.fcimp);
+        if (file.at_end()) return;
+        file.optional_columns(street_line, land.curbden, land.urbcoef, land.dirtmx, land.thalf, land.tnconc,
+                              land.tpconc, land.tno3conc, land.urbcn2);
+        land.fimp = paved_share(land.fimp);
+        land.fcimp = paved_share(land.fcimp);
+        land.dirtmx = positive_or(land.dirtmx, 1000.0f);
+        land.thalf = positive_or(land.thalf, 1.0f);
+        land.urbcn2 = positive_or(land.urbcn2, 98.0f);
+        urban_lands.edit(number) = land;
+    }
+}
+
+void readseptwq(const InputFolder& folder, const FileName& septdb, Database<SepticEffluent>& effluents) {
+    if (septdb.blank()) return;
+    InputFile file = folder.open(septdb);
+    file.skip(4, "the heading");
+    while (const int number = next_number(file, short_number, 3)) {
+        SepticEffluent effluent;
+        if (read_effluent(file, effluent)) effluents.edit(number) = effluent;
+    }
+}
+
+}  // namespace morvandel

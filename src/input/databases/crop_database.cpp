@@ -1,0 +1,146 @@
+#include "input/databases/crop_database.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "formulas/numbers.h"
+#include "formulas/physics.h"
+#include "records/text.h"
+
+namespace morvandel {
+namespace {
+
+const Format tree_line("(f8.3,i5,3f8.3)");
+
+struct Point {
+    float x = 0;
+    float y = 0;
+};
+
+/// A record of five lines, with the values that serve only to derive others.
+struct CropRecord {
+    int number = 0;
+    Crop crop;
+    Point early_leaves;  ///< share of the heat units, and of the largest leaf area
+    Point late_leaves;
+    float cover_factor = 0;
+    Point conductance;  ///< a vapour pressure deficit, kPa, and the share of `gsi` left there
+    Location leaves_at, nutrients_at, conductance_at;
+};
+
+/// Only the first fault of a record is kept.
+void note_fault(Crop& crop, const Location& where, const std::string& message) {
+    if (!crop.fault.empty()) return;
+    crop.fault = message;
+    crop.fault_at = where;
+}
+
+/// False if the file ends before the record does.
+bool read_record(InputFile& file, CropRecord& record) {
+    Crop& crop = record.crop;
+    bool complete = true;
+    const auto line = [&](auto read) {
+        try {
+            if (!read()) complete = false;
+        } catch (const Error& error) {
+            note_fault(crop, file.location(), error.message());
+        }
+        return file.location();
+    };
+    const auto list = [&](std::string_view label, auto&... values) {
+        return line([&] { return file.list_unless_ended(label, values...); });
+    };
+
+    int plant_class = 0;
+    std::array<std::string, 3> unused;
+    list("the plant class", record.number, crop.cpnm, plant_class);
+    record.leaves_at =
+        list("the growth of a crop", crop.bio_e, crop.hvsti, crop.blai, record.early_leaves.x, record.early_leaves.y,
+             record.late_leaves.x, record.late_leaves.y, crop.dlai, crop.chtmx, crop.rdmx);
+    record.nutrients_at = list("the temperatures and nutrients of a crop", crop.t_opt, crop.t_base, crop.cnyld,
+                               crop.cpyld, crop.pltnfr.emergence, crop.pltnfr.half_mature, crop.pltnfr.mature,
+                               crop.pltpfr.emergence, crop.pltpfr.half_mature, crop.pltpfr.mature);
+    record.conductance_at = list("the water use and residue of a crop", crop.wsyf, record.cover_factor, crop.gsi,
+                                 record.conductance.x, record.conductance.y, unused, crop.rsdco_pl, crop.alai_min);
+    line([&] {
+        return file.columns_unless_ended(tree_line, "the stand of a crop", crop.bio_leaf, crop.mat_yrs, crop.bmx_trees,
+                                         crop.ext_coef, crop.bm_dieoff);
+    });
+    crop.idc = static_cast<PlantClass>(plant_class);
+    return complete;
+}
+
+void apply_defaults(Crop& crop, const Basin& basin) {
+    crop.cpnm = padded(crop.cpnm, 4);
+    crop.open_water = crop.cpnm == "WATR";
+    crop.bmx_trees *= 1000;  // from t/ha
+    if (crop.bm_dieoff <= negligible) crop.bm_dieoff = 1;
+    if (crop.ext_coef < negligible) crop.ext_coef = 0.65f;
+    if (crop.rsdco_pl < negligible) crop.rsdco_pl = basin.rsdco;
+    crop.blai = std::clamp(crop.blai, 0.0f, 10.0f);
+}
+
+bool can_lie_on_curve(const Point& point) {
+    if (point.y == 0) return false;
+    const float exponential = point.x / point.y - point.x;
+    return exponential > 0 && std::isfinite(exponential);
+}
+
+/// False if no S-curve passes through the points.
+bool fit(SCurve& curve, const Point& first, const Point& second) {
+    if (!can_lie_on_curve(first) || !can_lie_on_curve(second) || first.x == second.x) return false;
+    const SCurve fitted = ascrv(first.y, second.y, first.x, second.x);
+    if (!std::isfinite(fitted.c1) || !std::isfinite(fitted.c2)) return false;
+    curve = fitted;
+    return true;
+}
+
+/// Fractions that do not fall with age are made to, and the curve all but reaches the last of them at maturity.
+bool fit(NutrientFractions& fractions) {
+    constexpr float least_fall = 0.0001f;
+    if (fractions.emergence - fractions.half_mature < least_fall)
+        fractions.half_mature = fractions.emergence - least_fall;
+    if (fractions.half_mature - fractions.mature < least_fall) fractions.mature *= 0.75f;
+    const float fall = fractions.emergence - fractions.mature;
+    if (fall == 0 || std::isinf(fall)) return false;
+    return fit(fractions.curve, {0.5f, 1 - (fractions.half_mature - fractions.mature) / fall},
+               {1, 1 - 0.00001f / fall});
+}
+
+void derive_growth(CropRecord& record, const Basin& basin) {
+    Crop& crop = record.crop;
+    crop.cvm = record.cover_factor < 0.0001f ? -6.9077554f : std::log(std::min(record.cover_factor, 1.0f));
+    if (!fit(crop.leaf, record.early_leaves, record.late_leaves)) {
+        note_fault(crop, record.leaves_at,
+                   "expected two different points between 0 and 1 for the leaf curve, found none that fit");
+    }
+    if (!fit(crop.pltnfr)) {
+        note_fault(crop, record.nutrients_at, "expected fractions that fall with age for PLTNFR, found none that fit");
+    }
+    if (!fit(crop.pltpfr)) {
+        note_fault(crop, record.nutrients_at, "expected fractions that fall with age for PLTPFR, found none that fit");
+    }
+
+    const auto [deficit, share] = record.conductance;
+    const float decline = deficit == 1 ? INFINITY : (1 - share) / (deficit - 1);
+    if (std::isfinite(decline)) {
+        crop.vpd2 = decline;
+    } else if (basin.ipet == PetMethod::penman_monteith) {
+        note_fault(
+            crop, record.conductance_at,
+            "expected more than 1 kPa for the deficit of the second conductance point, found " + to_text(deficit));
+    }
+}
+
+}  // namespace
+
+void readplant(InputFile& file, Database<Crop>& crops, const Basin& basin) {
+    for (CropRecord record; read_record(file, record) && record.number > 0; record = {}) {
+        apply_defaults(record.crop, basin);
+        if (record.crop.bio_e > 0 && !record.crop.open_water) derive_growth(record, basin);
+        crops.edit(record.number) = record.crop;
+    }
+}
+
+}  // namespace morvandel

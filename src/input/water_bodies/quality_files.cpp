@@ -1,0 +1,79 @@
+#include "input/water_bodies/quality_files.h"
+
+#include "formulas/numbers.h"
+
+namespace morvandel {
+namespace {
+
+constexpr float days_per_year = 365;
+
+/// The ten records of the routed pesticide with which both files end. Returns its concentration in the bed, mg/m3.
+float read_pesticide(InputFile& file, PesticideRates& rates) {
+    rates.rea = given_or(file.optional_real("PST_REA"), 0.007f);
+    rates.vol = given_or(file.optional_real("PST_VOL"), 0.01f);
+    rates.koc = given_or(file.optional_real("PST_KOC"), 0);
+    rates.stl = given_or(file.optional_real("PST_STL"), 1);
+    rates.rsp = given_or(file.optional_real("PST_RSP"), 0.002f);
+    rates.mix = given_or(file.optional_real("PST_MIX"), 0.001f);
+    const float bed_concentration = given_or(file.optional_real("SEDPST_CONC"), 0);
+    rates.bed_rea = given_or(file.optional_real("SEDPST_REA"), 0.05f);
+    rates.bed_bry = given_or(file.optional_real("SEDPST_BRY"), 0.002f);
+    rates.bed_act = given_or(file.optional_real("SEDPST_ACT"), 0.03f);
+    return bed_concentration;
+}
+
+}  // namespace
+
+void readswq(InputFile& file, Reach& reach, const Basin& basin) {
+    const float periods_per_day = basin.routes_steps() ? hours_per_day : 1;
+    const auto rate = [&](std::string_view label, float fallback) {
+        return positive_or(file.optional_real(label), fallback) / periods_per_day;
+    };
+    file.optional_skip(2);
+    reach.rs1 = rate("RS1", 1);
+    reach.rs2 = rate("RS2", 0.05f);
+    reach.rs3 = rate("RS3", 0.5f);
+    reach.rs4 = rate("RS4", 0.05f);
+    reach.rs5 = rate("RS5", 0.05f);
+    file.optional_real("RS6");  // not used
+    file.optional_real("RS7");  // not used
+    reach.rk1 = rate("RK1", 1.71f);
+    reach.rk2 = rate("RK2", 50);
+    reach.rk3 = file.optional_real("RK3") / periods_per_day;
+    reach.rk4 = rate("RK4", 2);
+    file.optional_real("RK5");  // not used
+    file.optional_real("RK6");  // not used
+    reach.bc1 = rate("BC1", 0.55f);
+    reach.bc2 = rate("BC2", 1.1f);
+    reach.bc3 = rate("BC3", 0.21f);
+    reach.bc4 = rate("BC4", 0.35f);
+    file.optional_skip();
+    reach.sedpst_conc = read_pesticide(file, reach.chpst);
+}
+
+void readlwq(InputFile& file, Reservoir& reservoir) {
+    const float volume = reservoir.res_vol;
+    const auto kilograms = [&](std::string_view label) { return file.optional_real(label) * volume / 1000; };
+    file.optional_skip(2);
+    reservoir.ires1 = file.optional_integer("IRES1");
+    reservoir.ires2 = file.optional_integer("IRES2");
+    for (float& settling : reservoir.psetlr) settling = file.optional_real("PSETLR") / days_per_year;
+    for (float& settling : reservoir.nsetlr) settling = file.optional_real("NSETLR") / days_per_year;
+    reservoir.chlar = given_or(file.optional_real("CHLAR"), 1);
+    reservoir.seccir = given_or(file.optional_real("SECCIR"), 1);
+    reservoir.res_nutrients.orgp = kilograms("RES_ORGP");
+    reservoir.res_nutrients.solp = kilograms("RES_SOLP");
+    reservoir.res_nutrients.orgn = kilograms("RES_ORGN");
+    reservoir.res_nutrients.no3 = kilograms("RES_NO3");
+    reservoir.res_nutrients.nh3 = kilograms("RES_NH3");
+    reservoir.res_nutrients.no2 = kilograms("RES_NO2");
+    file.optional_skip();
+    reservoir.lkpst_conc = given_or(file.optional_real("LKPST_CONC"), 0);
+    reservoir.lkspst_conc = read_pesticide(file, reservoir.lkpst);
+
+    const float hectares = volume > 0 ? reservoir.br(volume) : 0;
+    reservoir.lkpst_mass = reservoir.lkpst_conc * volume;
+    reservoir.lkspst_mass = reservoir.lkspst_conc * reservoir.lkpst.bed_act * hectares * m2_per_ha;
+}
+
+}  // namespace morvandel

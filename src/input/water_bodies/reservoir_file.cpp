@@ -1,0 +1,112 @@
+#include "input/water_bodies/reservoir_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "formulas/area_law.h"
+#include "formulas/numbers.h"
+
+namespace morvandel {
+namespace {
+
+/// The file gives volumes in 10^4 m3.
+constexpr float m3_per_unit = 10000;
+constexpr float t_m3_per_mg_l = 1e-6f;
+
+/// The areas, ha, and the volumes at the emergency and the principal spillway, and the volume at the start.
+void read_size(InputFile& file, ReservoirWater& reservoir) {
+    float esa = file.optional_real("RES_ESA");
+    float evol = file.optional_real("RES_EVOL");
+    float psa = file.optional_real("RES_PSA");
+    float pvol = file.optional_real("RES_PVOL");
+    const float vol = file.optional_real("RES_VOL");
+
+    pvol = positive_or(pvol, pvol + evol > 0 ? 0.9f * evol : 60000);
+    evol = positive_or(evol, 1.11f * pvol);
+    psa = positive_or(psa, 0.08f * pvol);
+    esa = positive_or(esa, 1.5f * psa);
+    reservoir.res_vol = std::min(vol, pvol + 0.1f * (evol - pvol)) * m3_per_unit;
+    reservoir.res_pvol = pvol * m3_per_unit;
+    reservoir.res_evol = evol * m3_per_unit;
+    reservoir.br = fit_area_law(psa, reservoir.res_pvol, esa, reservoir.res_evol);
+}
+
+void read_sediment(InputFile& file, ReservoirSediment& reservoir, int steps_per_day) {
+    reservoir.res_sed = file.optional_real("RES_SED") * t_m3_per_mg_l;
+    reservoir.res_nsed = file.optional_real("RES_NSED") * t_m3_per_mg_l;
+    const float given_size = file.optional_real("RES_D50");                            // um
+    reservoir.velsetlr = given_size > 0 ? square(given_size / 1000) * 9864 : 0.9864f;  // by Stokes' law
+    reservoir.sed_stlr = std::exp(-0.184f * positive_or(given_size, 10.0f) / real(steps_per_day));
+}
+
+/// Two half years, each under a heading.
+Monthly<float> read_months(InputFile& file, std::string_view label, float factor) {
+    Monthly<float> months;
+    for (const int first : {1, 7}) {
+        file.optional_skip();
+        file.optional(label, std::span(&months(first), 6));
+    }
+    for (float& value : months) value *= factor;
+    return months;
+}
+
+FileName optional_name(InputFile& file) {
+    return file.name_in(file.optional_line().value_or(""));
+}
+
+Numbered<Monthly<float>> read_monthly_outflows(InputFile file, int nbyr) {
+    Numbered<Monthly<float>> years;
+    file.skip_title();
+    while (years.size() < nbyr && !file.at_end()) {
+        Monthly<float>& months = years.add();
+        file.optional("the monthly outflow", months);
+        for (float& outflow : months) outflow *= seconds_per_day;
+    }
+    return years;
+}
+
+/// Returns the name of the monthly outflow file.
+FileName read_outflow_rules(InputFile& file, ReservoirWater& reservoir) {
+    reservoir.iresco = static_cast<OutflowMethod>(file.optional_integer("IRESCO"));
+    reservoir.oflowmx = read_months(file, "OFLOWMX", seconds_per_day);
+    reservoir.oflowmn = read_months(file, "OFLOWMN", seconds_per_day);
+    reservoir.res_rr = file.optional_real("RES_RR") * seconds_per_day;
+    FileName monthly_outflow_file = optional_name(file);
+    reservoir.iflod1r = file.optional_integer("IFLOD1R");
+    reservoir.iflod2r = file.optional_integer("IFLOD2R");
+    reservoir.ndtargr = positive_or(file.optional_integer("NDTARGR"), 15);
+    reservoir.starg = read_months(file, "STARG", m3_per_unit);
+    reservoir.daily_outflow_file = optional_name(file);
+    return monthly_outflow_file;
+}
+
+}  // namespace
+
+void readres(Parm& parm, const InputFolder& folder, InputFile& file, int number) {
+    Reservoir& reservoir = parm.reservoirs(number);
+    file.optional_skip();  // the file may end anywhere
+    reservoir.res_sub = std::max(file.optional_integer("RES_SUB"), 1);
+    require_range(file.location(), "RES_SUB", reservoir.res_sub, 1, parm.subbasins.size());
+    reservoir.mores = file.optional_integer("MORES");
+    reservoir.iyres = file.optional_integer("IYRES");
+    read_size(file, reservoir);
+    read_sediment(file, reservoir, parm.basin.routes_steps() ? parm.options.nstep : 1);
+    reservoir.res_k = file.optional_real("RES_K");
+    const FileName monthly_outflow_file = read_outflow_rules(file, reservoir);
+    reservoir.wuresn = read_months(file, "WURESN", m3_per_unit);
+    reservoir.wurtnf = file.optional_real("WURTNF");
+    reservoir.evrsv = positive_or(file.optional_real("EVRSV"), 0.6f);
+    reservoir.oflowmn_fps = file.optional_real("OFLOWMN_FPS") * reservoir.res_pvol;
+    const float target_share = file.optional_real("STARG_FPS");
+    reservoir.starg_fps = (target_share < negligible ? 1 : target_share) * reservoir.res_pvol;
+
+    if (reservoir.iresco == OutflowMethod::measured_monthly) {
+        reservoir.res_out = read_monthly_outflows(folder.open(monthly_outflow_file), parm.options.nbyr);
+    }
+    parm.watershed.wshd_resfr += 1;
+    parm.watershed.wshd_resv += reservoir.res_vol;
+    parm.watershed.wshd_ressed += reservoir.res_vol * reservoir.res_sed;
+}
+
+}  // namespace morvandel

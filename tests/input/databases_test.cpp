@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "input/databases/column_databases.h"
+#include "input/databases/crop_database.h"
+#include "support/errors.h"
+#include "support/example_basin.h"
+
+namespace morvandel {
+namespace {
+
+const InputFolder river(MORVANDEL_EXAMPLES_DIR "/river");
+
+struct CropText {
+    std::string name = "7 CORN 4";
+    std::string growth = "37 0.5 12 0.15 0.05 0.5 0.95 0.7 2.5 2";
+    std::string nutrients = "25 8 0.014 0.002 0.06 0.06 0.01 0.05 0.02 0.02";
+    std::string water = "0.3 0 0.007 4 0.75 none - - 0 0.75";
+    std::string stand = "   0.300   20   150.0";
+
+    std::string text() const { return name + "\n" + growth + "\n" + nutrients + "\n" + water + "\n" + stand + "\n"; }
+};
+
+Database<Crop> crops_of(const std::string& text, PetMethod ipet = PetMethod::penman_monteith) {
+    Basin basin;
+    basin.rsdco = 0.05f;
+    basin.ipet = ipet;
+    InputFile file("crop.dat", text);
+    Database<Crop> crops;
+    readplant(file, crops, basin);
+    return crops;
+}
+
+TEST(CropDatabase, AppliesDefaultsAndFitsTheCurves) {
+    const Crop crop = crops_of(CropText{}.text())(7);
+    EXPECT_EQ(crop.fault, "");
+    EXPECT_EQ(crop.blai, 10);
+    EXPECT_EQ(crop.bmx_trees, 150000);
+    EXPECT_EQ(crop.bm_dieoff, 1);
+    EXPECT_EQ(crop.ext_coef, 0.65f);
+    EXPECT_EQ(crop.rsdco_pl, 0.05f);
+    EXPECT_EQ(crop.alai_min, 0.75f);
+    EXPECT_NEAR(crop.cvm, std::log(0.001), 1e-6);
+    EXPECT_NEAR(crop.vpd2, 0.25 / 3, 1e-6);
+    EXPECT_NEAR(crop.leaf(0.15f), 0.05, 1e-5);
+    EXPECT_NEAR(crop.leaf(0.5f), 0.95, 1e-5);
+    EXPECT_FLOAT_EQ(crop.pltnfr.half_mature, 0.0599f);
+    EXPECT_FLOAT_EQ(crop.pltpfr.mature, 0.015f);
+    EXPECT_NEAR(crop.pltpfr.curve(0.5f), 0.03 / 0.035, 1e-5);
+}
+
+TEST(CropDatabase, KeepsAFaultWithItsCropAndReadsOn) {
+    const std::pair<CropText, int> faulty[] = {{{.growth = "37 0.5 5 0.15 0.05 0.5 O.95 0.7 2.5 2"}, 2},
+                                               {{.growth = "37 0.5 5 0.15 0.05 0.5 1 0.7 2.5 2"}, 2},
+                                               {{.growth = "37 0.5 5 0.5 0.05 0.5 0.95 0.7 2.5 2"}, 2},
+                                               {{.nutrients = "25 8 10*0"}, 3},
+                                               {{.water = "0.3 0 0.007 1 0.75 5*0"}, 4},
+                                               {{.stand = "tall"}, 5}};
+    for (const auto& [crop, line] : faulty) {
+        const Database<Crop> crops = crops_of(crop.text() + CropText{.name = "8 OAT 5"}.text());
+        EXPECT_TRUE(crops(7).fault.starts_with("expected")) << crop.text();
+        EXPECT_EQ(crops(7).fault_at.line, line);
+        EXPECT_EQ(crops(8).cpnm + crops(8).fault, "OAT ");
+    }
+    EXPECT_EQ(crops_of(faulty[4].first.text(), PetMethod::hargreaves)(7).fault, "");
+    EXPECT_EQ(crops_of(CropText{.name = "7 WATR 6", .growth = "1 9*0"}.text())(7).fault, "");
+}
+
+TEST(CropDatabase, TakesAnyNumberAndEndsAtTheFirstThatIsNone) {
+    const std::string huge = CropText{.name = "2147483647 CORN 4"}.text();
+    for (const std::string& end :
+         {CropText{.name = "0 END 0"}.text(), CropText{.name = "Notes"}.text(), std::string()}) {
+        const Database<Crop> crops = crops_of(huge + end + (end.empty() ? "7 CUT 4\n" : CropText{}.text()));
+        EXPECT_EQ(crops.size(), 2147483647);
+        EXPECT_EQ(crops(2147483647).cpnm, "CORN");
+        EXPECT_FALSE(crops.has(7));
+    }
+}
+
+TEST(Databases, OfTheExampleAreRead) {
+    Databases databases;
+    Basin basin;
+    basin.irtpest = 2;
+    basin.ipet = PetMethod::penman_monteith;
+    InputFile file = river.open({"crop.dat"});
+    readplant(file, databases.crops, basin);
+    readtill(file = river.open({"till.dat"}), databases.implements);
+    readpest(file = river.open({"pest.dat"}), databases.pesticides, basin);
+    readfert(file = river.open({"fert.dat"}), databases.fertilizers);
+    readurban(file = river.open({"urban.dat"}), databases.urban_lands);
+    readseptwq(river, {"septic.dat"}, databases.septic_effluents);
+
+    for (int number = 1; number <= databases.crops.size(); ++number) EXPECT_EQ(databases.crops(number).fault, "");
+    EXPECT_EQ(databases.crops(2).ext_coef, 0.52f);
+    EXPECT_EQ(databases.implements(2).tillnm, "Chisel  ");
+    EXPECT_EQ(databases.implements(2).deptil, 180);
+    EXPECT_NEAR(databases.pesticides(1).decay_s, 0.986236, 1e-6);  // a half-life of 50 days
+    EXPECT_EQ(basin.pest_sol, 800000);
+    EXPECT_EQ(databases.fertilizers(5).bactkddb, 0.85f);
+    EXPECT_EQ(databases.urban_lands(3).tno3conc, 5);
+    EXPECT_EQ(databases.septic_effluents(2).sptfcolis, 30000);
+}
+
+TEST(Databases, KeepWhatCanBeReadOfAFaultyLine) {
+    InputFile file(
+        "till.dat",
+        "Implements\n   3   Harrow\n   4   Disc               0.550            deep\n   5   Plough\n   0\n   6\n");
+    Database<Implement> implements;
+    readtill(file, implements);
+    EXPECT_TRUE(implements.has(3));
+    EXPECT_EQ(implements(4).effmix, 0.55f);
+    EXPECT_EQ(implements.size(), 5);
+
+    file = InputFile("till.dat", "   1\n  -2\n");
+    EXPECT_EQ(test::error_of([&] { readtill(file, implements); }),
+              "till.dat:2: error: expected 0 or more for the number of an entry, found -2");
+}
+
+TEST(Databases, GiveDefaultsForTownsAndSepticSystems) {
+    InputFile file("urban.dat", "  1 ROAD" + std::string(56, ' ') + "   1.200\n\n  2 CUT\n");
+    Database<UrbanLand> lands;
+    readurban(file, lands);
+    EXPECT_EQ(lands.size(), 1);
+    EXPECT_EQ(lands(1).fimp, 0.99f);
+    EXPECT_EQ(lands(1).fcimp, 0.05f);
+    EXPECT_EQ(lands(1).urbcn2, 98);
+
+    const std::string total_n = std::string(28, ' ') + "  50.000";
+    test::ExampleBasin basin("town");
+    basin.write("septic.dat", "\n\n\n\n  1\n" + total_n + "\n\n  2\n" + std::string(68, ' ') + "   8.000\n\n");
+    Database<SepticEffluent> effluents;
+    readseptwq(InputFolder(basin.path().string()), {"septic.dat"}, effluents);
+    EXPECT_EQ(effluents(1).sptnh4concs, 40);
+    EXPECT_EQ(effluents(1).sptminps, 5.1f);
+    EXPECT_TRUE(effluents.has(2));
+    EXPECT_EQ(effluents(2).sptminps, 0);
+}
+
+}  // namespace
+}  // namespace morvandel
