@@ -1,12 +1,12 @@
 #include "output/tables/hru_table.h"
 
+#include "formulas/numbers.h"
 #include "output/day_sums.h"
 #include "output/tables/columns.h"
 
 namespace morvandel {
 namespace {
 
-constexpr float kg_per_ton = 1000;
 constexpr float days_of_average_year = 365.4f;
 
 struct CropFigures {
