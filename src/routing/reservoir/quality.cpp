@@ -9,8 +9,6 @@ namespace morvandel {
 
 namespace {
 
-constexpr float m2_per_ha = 10000;
-
 /// Takes the outflow's share of a pool, kg, that is mixed through `volume`.
 float flush(float& pool, const ReservoirDay& day, float volume) {
     pool = zero_below(pool, 1e-4f);
