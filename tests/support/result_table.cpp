@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <iterator>
 #include <numeric>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -73,10 +72,6 @@ std::size_t headings_start(const std::string& line) {
 }
 
 std::vector<std::string> cut_headings(Layout layout, const std::string& text) {
-    if (layout == Layout::sediment) {  // its headings are not aligned with its values
-        std::istringstream words(text);
-        return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
-    }
     std::vector<std::string> headings;
     const std::size_t width = columns_of(layout).value_width;
     for (std::size_t at = 0; at < text.size(); at += width) headings.push_back(cut(text, {at, width}));
