@@ -19,11 +19,6 @@ float at_least_negligible_or(float value, float fallback) {
     return value >= negligible ? value : fallback;
 }
 
-/// Likewise, but the negligible amount itself also gives the default.
-float above_negligible_or(float value, float fallback) {
-    return value > negligible ? value : fallback;
-}
-
 /// Half the ground is covered at `sno50cov` of the snow water that covers all of it, and 95 % at 0.95.
 SCurve snow_cover_curve(float sno50cov) {
     constexpr float nearly_all = 0.95f;
@@ -100,7 +95,7 @@ private:
 
     void nutrients_and_pesticides() {
         skip_heading();
-        basin_.rcn_sub_bsn = above_negligible_or(file_.real("RCN_SUB_BSN"), 1);
+        basin_.rcn_sub_bsn = given_or(file_.real("RCN_SUB_BSN"), 1);
         basin_.cmn = real_or("CMN", 0.0003f);
         basin_.n_updis = real_or("N_UPDIS", 20);
         basin_.p_updis = real_or("P_UPDIS", 20);
@@ -188,18 +183,18 @@ private:
         basin_.smxco = optional_or("SMXCO", 1);
         basin_.fixco = optional_or("FIXCO", 0.5f);
         basin_.nfixmx = optional_or("NFIXMX", 20);
-        basin_.anion_excl_bsn = above_negligible_or(file_.optional_real("ANION_EXCL_BSN"), 0.2f);
-        basin_.ch_onco_bsn = above_negligible_or(file_.optional_real("CH_ONCO_BSN"), 0);
-        basin_.ch_opco_bsn = above_negligible_or(file_.optional_real("CH_OPCO_BSN"), 0);
+        basin_.anion_excl_bsn = given_or(file_.optional_real("ANION_EXCL_BSN"), 0.2f);
+        basin_.ch_onco_bsn = given_or(file_.optional_real("CH_ONCO_BSN"), 0);
+        basin_.ch_opco_bsn = given_or(file_.optional_real("CH_OPCO_BSN"), 0);
         pass_over({"HLIFE_NGW_BSN"});
     }
 
     void residue_and_settling() {
         file_.optional_skip();
         pass_over({"BC1_BSN", "BC2_BSN", "BC3_BSN", "BC4_BSN"});
-        basin_.decr_min = above_negligible_or(file_.optional_real("DECR_MIN"), 0.01f);
+        basin_.decr_min = given_or(file_.optional_real("DECR_MIN"), 0.01f);
         basin_.icfac = file_.optional_integer("ICFAC") > 0;
-        basin_.rsd_covco = above_negligible_or(file_.optional_real("RSD_COVCO"), 0.3f);
+        basin_.rsd_covco = given_or(file_.optional_real("RSD_COVCO"), 0.3f);
         file_.optional("VCRIT", basin_.vcrit);
         file_.optional("CMORV", basin_.cmorv);
         basin_.res_stlr_co = at_least_negligible_or(file_.optional_real("RES_STLR_CO"), 0.184f);

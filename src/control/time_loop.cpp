@@ -40,7 +40,7 @@ void sim_inityr(Parm& parm) {
 void clear_day(Hru& hru) {
     static_cast<DailyWeather&>(hru) = {};
     static_cast<HruFlows&>(hru) = {};
-    for (Series* series : {&hru.rainsub, &hru.hhsubp, &hru.frad}) series->fill(0);
+    for (Series* series : {&hru.rainsub, &hru.frad}) series->fill(0);
     for (BandWeather& band : hru.bands) band = {};
     for (PesticideLoads& loads : hru.pesticides) loads = {};
 }

@@ -2,11 +2,21 @@
 
 #include "store/curves.h"
 
+// The exponent of an area law is that of the power law through two water levels, but at most 0.9. Its coefficient is
+// (area / volume)^exponent at one of them, so the law itself passes through neither.
+
 namespace morvandel {
 
-/// The surface of a pond or reservoir, from its areas (ha) and volumes (m3) at the principal and the emergency
-/// spillway, all above 0. The exponent is that of the power law through both, but at most 0.9. The coefficient is
-/// (area / volume)^exponent, so the law itself passes through neither.
-AreaLaw fit_area_law(float psa, float pvol, float esa, float evol);
+/// Both are above 0.
+struct WaterLevel {
+    float area = 0;    ///< ha
+    float volume = 0;  ///< m3
+};
+
+/// The surface of a pond or a reservoir, from its two spillways.
+AreaLaw spillway_area_law(const WaterLevel& principal, const WaterLevel& emergency);
+
+/// The surface of a wetland. It keeps to the higher level even where the exponent is capped.
+AreaLaw wetland_area_law(const WaterLevel& normal, const WaterLevel& highest);
 
 }  // namespace morvandel

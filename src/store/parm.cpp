@@ -8,7 +8,6 @@ void allocate_rain_steps(Parm& parm, int nstep) {
     for (Hru& hru : parm.hrus) {
         hru.rainsub.resize(nstep);
         hru.ovrlnd_dt.resize(nstep);
-        hru.hhsubp.resize(hours_per_day);
     }
     parm.hru_day.steps.resize(nstep);
 }

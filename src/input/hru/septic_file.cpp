@@ -13,7 +13,7 @@ float read_or(InputFile& file, std::string_view label, float fallback, float sca
     float value = 0;
     file.optional(label, value);
     value *= scale;
-    return value <= negligible ? fallback : value;
+    return given_or(value, fallback);
 }
 
 void read_coefficients(InputFile& file, BiozoneCoefficients& biozone) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formulas/area_law.h"
 #include "formulas/hru_properties.h"
 #include "formulas/numbers.h"
 
@@ -10,14 +11,10 @@ namespace morvandel {
 
 namespace {
 
-constexpr float steepest_law = 0.9f;
-
 /// The area and volume of an impoundment at one water level.
 struct Level {
     float& area;
     float& volume;
-
-    AreaLaw law(float exponent) const { return {std::pow(area / volume, exponent), exponent}; }
 };
 
 /// The principal and the emergency spillway of a pond; the normal and the highest level of a wetland.
@@ -26,13 +23,6 @@ struct Levels {
     Level high;
 
     bool hold_water() const { return low.volume + high.volume > 0; }
-    bool widen() const { return high.area > low.area && high.volume > low.volume; }
-
-    /// Of the power law through both levels.
-    float exponent() const {
-        const float rise = std::log10(high.volume) - std::log10(low.volume);
-        return (std::log10(high.area) - std::log10(low.area)) / (rise > 0.0001f ? rise : 0.001f);
-    }
 };
 
 /// Volumes are still in 10^4 m3.
@@ -56,16 +46,14 @@ void complete(Pond& pond, const Levels& levels) {
     estimate_missing_sizes(levels);
     pond.vol = std::min(pond.vol, pond.pvol + 0.1f * (pond.evol - pond.pvol));
     convert_units(pond, levels);
-    const bool fits = levels.widen() && levels.exponent() <= steepest_law;
-    pond.area = fits ? levels.high.law(levels.exponent()) : levels.low.law(steepest_law);
+    pond.area = spillway_area_law({pond.psa, pond.pvol}, {pond.esa, pond.evol});
 }
 
 void complete(Wetland& wetland, const Levels& levels) {
     estimate_missing_sizes(levels);
     wetland.vol = std::min(positive_or(wetland.vol, wetland.nvol), wetland.mxvol);
     convert_units(wetland, levels);
-    wetland.area =
-        levels.widen() ? levels.high.law(std::min(levels.exponent(), steepest_law)) : levels.low.law(steepest_law);
+    wetland.area = wetland_area_law({wetland.nsa, wetland.nvol}, {wetland.mxsa, wetland.mxvol});
 }
 
 /// Land drains into an impoundment only if that can hold water.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "climate/forecast.h"
 #include "climate/statistics.h"
 #include "formulas/numbers.h"
 #include "input/hru/hru_files.h"
@@ -127,6 +128,8 @@ int count_hrus(InputFile& file) {
 void readsub(Parm& parm, const InputFolder& folder, InputFile& file, int number, int first_hru, OutputFile& input_std) {
     Subbasin& subbasin = parm.subbasins(number);
     const SubbasinHead head = read_subbasin_head(file, subbasin, parm.options.isproj);
+    for (const NamedGauge& gauge : head.gauges) require_gauge(parm, gauge.variable, gauge.number, gauge.named_at);
+    require_forecast_region(parm, subbasin.fcst_reg, head.forecast_region_at);
     if (!head.snow_band_file.blank()) {
         InputFile snow_file = folder.open(head.snow_band_file);
         readsno(snow_file, subbasin, parm.basin);

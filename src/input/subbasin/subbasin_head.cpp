@@ -25,16 +25,22 @@ void read_adjustments(InputFile& file, Subbasin& subbasin) {
 }
 
 void read_position(InputFile& file, Subbasin& subbasin, SubbasinHead& head) {
+    const auto gauge = [&](std::string_view label, WeatherVariable variable) {
+        const int number = file.integer(label);
+        head.gauges.push_back({variable, number, file.location()});
+        return number;
+    };
     skip_heading(file);
     subbasin.sub_lat = file.real("SUB_LAT");
     subbasin.sub_elev = file.real("SUB_ELEV");
-    subbasin.irgage = file.integer("IRGAGE");
-    subbasin.itgage = file.integer("ITGAGE");
-    subbasin.isgage = file.integer("ISGAGE");
-    subbasin.ihgage = file.integer("IHGAGE");
-    subbasin.iwgage = file.integer("IWGAGE");
+    subbasin.irgage = gauge("IRGAGE", WeatherVariable::rain);
+    subbasin.itgage = gauge("ITGAGE", WeatherVariable::temperature);
+    subbasin.isgage = gauge("ISGAGE", WeatherVariable::radiation);
+    subbasin.ihgage = gauge("IHGAGE", WeatherVariable::humidity);
+    subbasin.iwgage = gauge("IWGAGE", WeatherVariable::wind);
     head.weather_generator_file = file.file_name("WGNFILE");
     subbasin.fcst_reg = positive_or(file.integer("FCST_REG"), 1);
+    head.forecast_region_at = file.location();
 }
 
 /// A heading, then a line with one value for each of `owners`.

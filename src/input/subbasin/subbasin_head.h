@@ -1,13 +1,25 @@
 #pragma once
 
+#include <vector>
+
+#include "climate/weather_files.h"
 #include "records/input_file.h"
 #include "store/run_options.h"
 #include "store/subbasin.h"
 
 namespace morvandel {
 
+/// The gauge that a subbasin names for one variable.
+struct NamedGauge {
+    WeatherVariable variable{};
+    int number = 0;
+    Location named_at;
+};
+
 /// What the head of a subbasin file gives beyond the values of the subbasin itself.
 struct SubbasinHead {
+    std::vector<NamedGauge> gauges;
+    Location forecast_region_at;
     FileName weather_generator_file;
     FileName pond_file;
     FileName water_use_file;

@@ -29,7 +29,7 @@ void read_size(InputFile& file, ReservoirWater& reservoir) {
     reservoir.res_vol = std::min(vol, pvol + 0.1f * (evol - pvol)) * m3_per_unit;
     reservoir.res_pvol = pvol * m3_per_unit;
     reservoir.res_evol = evol * m3_per_unit;
-    reservoir.br = fit_area_law(psa, reservoir.res_pvol, esa, reservoir.res_evol);
+    reservoir.br = spillway_area_law({psa, reservoir.res_pvol}, {esa, reservoir.res_evol});
 }
 
 void read_sediment(InputFile& file, ReservoirSediment& reservoir, int steps_per_day) {

@@ -20,7 +20,6 @@ struct DailyWeather {
 /// The weather through the day; empty in a run with curve-number runoff.
 struct WeatherSeries {
     Series rainsub;  ///< precipitation of each step, mm
-    Series hhsubp;   ///< precipitation of each hour, mm
     Series frad;     ///< share of the radiation in each hour; empty unless steps are routed
 };
 
