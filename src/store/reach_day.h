@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/hydrograph.h"
 #include "store/numbered.h"
 #include "store/reach.h"
 #include "store/sediment_classes.h"
@@ -8,6 +9,8 @@ namespace morvandel {
 
 /// One time step of a reach.
 struct ReachStep {
+    Loads inflow;       ///< what enters the channel
+    float frad = 0;     ///< share of the day's radiation in an hour at this time of day
     float hrchwtr = 0;  ///< water stored at its start, m3
     float hhstor = 0;   ///< water stored at its end, m3
     float hrtwtr = 0;   ///< outflow, m3
@@ -19,7 +22,6 @@ struct ReachStep {
     float hsdti = 0;    ///< its rate, m3/s
     float hhtime = 0;   ///< its travel time, h
     float hsedyld = 0;  ///< sediment that leaves, t
-    float hsedst = 0;   ///< sediment in suspension at its end, t
     StreamConcentrations quality;
     float hsolpst = 0;  ///< soluble pesticide, mg/m3
     float hsorpst = 0;  ///< sorbed pesticide, mg/m3
@@ -28,6 +30,10 @@ struct ReachStep {
 };
 
 struct ReachDayValues : PesticideFate {
+    Loads inflow;  ///< what enters the channel: the inflow less the share that goes overland
+    float tmpav = 0;  ///< mean air temperature, deg C
+    float hru_ra = 0;  ///< solar radiation, MJ/m2
+    float dayl = 0;  ///< day length, h
     float pet_day = 0;     ///< potential evapotranspiration, mm
     float rchwtr = 0;      ///< water stored at the start of the day, m3
     float rtwtr = 0;       ///< outflow, m3
@@ -39,7 +45,6 @@ struct ReachDayValues : PesticideFate {
     float use = 0;         ///< taken for other use, m3
     float rttime = 0;      ///< travel time, h
     float sdti = 0;        ///< flow rate, m3/s
-    float peakr = 0;       ///< peak flow rate, m3/s
     float rcharea = 0;     ///< cross-section of the flow, m2
     float rchdep = 0;      ///< depth of the flow, m
     float sedrch = 0;      ///< sediment that leaves, t

@@ -1,0 +1,91 @@
+#include "routing/channel/cross_section.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "formulas/hydraulics.h"
+#include "formulas/numbers.h"
+
+namespace morvandel {
+
+namespace {
+
+constexpr float floodplain_widths = 5;  // its bottom, in widths of the channel
+constexpr float floodplain_side_slope = 4;
+constexpr float floodplain_slant = 4.1231055f;
+
+constexpr float depth_grid = 0.01f;  // m
+constexpr int last_grid_point = 1 << 24;
+
+WettedSection in_channel(const ReachWater& reach, float depth) {
+    const float bottom = reach.phi.bottom_width;
+    return {depth, (bottom + reach.chside * depth) * depth, bottom + 2 * depth * bank_slant(reach)};
+}
+
+WettedSection above_banks(const ReachWater& reach, float height) {
+    const float flooded_area = (floodplain_widths * reach.ch_w + floodplain_side_slope * height) * height;
+    const float channel_perimeter = in_channel(reach, reach.ch_d).perimeter;
+    return {reach.ch_d + height, reach.phi.bankfull_area + flooded_area,
+            channel_perimeter + (floodplain_widths - 1) * reach.ch_w + 2 * height * floodplain_slant};
+}
+
+/// The depth to which `area` fills a trapezoid.
+float filling_depth(float area, float bottom_width, float side_slope) {
+    const float apex_depth = bottom_width / (2 * side_slope);
+    return std::max(0.0f, std::sqrt(square(apex_depth) + area / side_slope) - apex_depth);
+}
+
+/// The first grid point at which `suffices` holds. Strides out from `start` until it is enclosed, then bisects.
+template <class Test>
+int first_grid_point(int start, const Test& suffices) {
+    int low = start;   // will be too low, or 0
+    int high = start;  // will suffice, or be the last point
+    if (suffices(start)) {
+        for (int stride = 1; (low = std::max(0, high - stride)) > 0 && suffices(low); stride *= 2) high = low;
+    } else {
+        for (int stride = 1; (high = low + stride) < last_grid_point && !suffices(high); stride *= 2) low = high;
+    }
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (suffices(middle) ? high : low) = middle;
+    }
+    return high;
+}
+
+}  // namespace
+
+float bank_slant(const ChannelShape& shape) {
+    return std::sqrt(square(shape.chside) + 1);
+}
+
+float top_width(const ReachWater& reach, float depth) {
+    if (depth <= reach.ch_d) return reach.phi.bottom_width + 2 * reach.chside * depth;
+    return floodplain_widths * reach.ch_w + 2 * floodplain_side_slope * (depth - reach.ch_d);
+}
+
+WettedSection section_of_area(const ReachWater& reach, float area) {
+    const float flooded_area = area - reach.phi.bankfull_area;
+    WettedSection section =
+        flooded_area > 0
+            ? above_banks(reach, filling_depth(flooded_area, floodplain_widths * reach.ch_w, floodplain_side_slope))
+            : in_channel(reach, filling_depth(area, reach.phi.bottom_width, reach.chside));
+    section.area = area;
+    return section;
+}
+
+WettedSection section_carrying(const ReachWater& reach, float flow, float likely_depth) {
+    const bool flooded = flow > reach.phi.bankfull_flow;
+    const auto section_at = [&](int point) {
+        const float height = real(point) * depth_grid;
+        return flooded ? above_banks(reach, height) : in_channel(reach, height);
+    };
+    const auto carries_flow = [&](int point) {
+        const WettedSection section = section_at(point);
+        return qman(section.area, section.area / section.perimeter, reach.ch_n, reach.ch_s) >= flow;
+    };
+    const float likely_height = flooded ? likely_depth - reach.ch_d : likely_depth;
+    const float start = std::clamp(std::round(likely_height / depth_grid), 1.0f, real(last_grid_point));
+    return section_at(first_grid_point(static_cast<int>(start), carries_flow));
+}
+
+}  // namespace morvandel
