@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store/numbered.h"
+#include "store/sediment_classes.h"
 #include "store/slots.h"
 
 namespace morvandel {
@@ -44,6 +45,24 @@ enum class Load {
 
 /// The routing record: the water and loads of one day, or of one time step.
 using Loads = Slots<Load>;
+
+inline SedimentClasses sediment_classes_of(const Loads& loads) {
+    return {loads[Load::sand],
+            loads[Load::silt],
+            loads[Load::clay],
+            loads[Load::small_aggregates],
+            loads[Load::large_aggregates],
+            loads[Load::gravel]};
+}
+
+inline void set_sediment_classes(Loads& loads, const SedimentClasses& classes) {
+    loads[Load::sand] = classes.san;
+    loads[Load::silt] = classes.sil;
+    loads[Load::clay] = classes.cla;
+    loads[Load::small_aggregates] = classes.sag;
+    loads[Load::large_aggregates] = classes.lag;
+    loads[Load::gravel] = classes.gra;
+}
 
 /// The fields of a line in a point-source file or a save file.
 inline constexpr std::array point_source_fields{Load::water,

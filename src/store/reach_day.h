@@ -30,10 +30,10 @@ struct ReachStep {
 };
 
 struct ReachDayValues : PesticideFate {
-    Loads inflow;  ///< what enters the channel: the inflow less the share that goes overland
-    float tmpav = 0;  ///< mean air temperature, deg C
-    float hru_ra = 0;  ///< solar radiation, MJ/m2
-    float dayl = 0;  ///< day length, h
+    Loads inflow;          ///< what enters the channel: the inflow less the share that goes overland
+    float tmpav = 0;       ///< mean air temperature, deg C
+    float hru_ra = 0;      ///< solar radiation, MJ/m2
+    float dayl = 0;        ///< day length, h
     float pet_day = 0;     ///< potential evapotranspiration, mm
     float rchwtr = 0;      ///< water stored at the start of the day, m3
     float rtwtr = 0;       ///< outflow, m3

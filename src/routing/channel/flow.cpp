@@ -155,7 +155,7 @@ void sum_steps(ReachDay& day) {
 
 }  // namespace
 
-void rtday(ReachWater& reach, ReachDay& day, const Basin& basin) {
+void rtday(ReachWater& reach, ReachDay& day, const Surroundings& around) {
     const float volume = day.inflow[Load::water] + reach.rchstor;
     const float flow = volume / seconds_per_day;
     if (flow <= 0) {
@@ -165,7 +165,7 @@ void rtday(ReachWater& reach, ReachDay& day, const Basin& basin) {
     const WettedSection section = carry(flow, reach, day);
     reach.rchstor = volume;
     const float outflow = draw(reach.rchstor, storage_coefficient(day.rttime, hours_per_day) * volume);
-    day.rtwtr = after_losses(outflow, hours_per_day, section, reach, day, basin);
+    day.rtwtr = after_losses(outflow, hours_per_day, section, reach, day, around.basin);
     release_remnant(reach.rchstor, day.rtwtr);
 }
 

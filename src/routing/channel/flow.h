@@ -9,7 +9,7 @@
 namespace morvandel {
 
 /// Variable storage, for a day: the longer the travel time, the more of the water stays.
-void rtday(ReachWater& reach, ReachDay& day, const Basin& basin);
+void rtday(ReachWater& reach, ReachDay& day, const Surroundings& around);
 
 /// Muskingum, for a day, in as many sub-steps as keep the method stable.
 void rtmusk(ReachWater& reach, ReachDay& day, const Surroundings& around);

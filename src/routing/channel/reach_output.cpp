@@ -54,7 +54,8 @@ Loads bare_outflow(float water, float sediment, const Loads& inflow) {
 /// The pesticide concentrations are in mg/m3.
 void add_waterborne(Loads& outflow, const StreamConcentrations& quality, float soluble, float sorbed) {
     const float water = outflow[Load::water];
-    for (const auto& [concentration, load] : carried_constituents) outflow[load] = water * (quality.*concentration) / 1000;
+    for (const auto& [concentration, load] : carried_constituents)
+        outflow[load] = water * (quality.*concentration) / 1000;
     outflow[Load::soluble_pesticide] = water * soluble;
     outflow[Load::sorbed_pesticide] = water * sorbed;
 }
@@ -145,7 +146,8 @@ void rtout(Reach& reach, const ReachDay& day, Hydrograph& outflow, const RunOpti
     if (options.iprint != PrintCode::steps) return;
     for (int k = 1; k <= day.steps.size(); ++k) {
         const ReachStep& step = day.steps(k);
-        report_flow(reach.rchhr(k), step.inflow, outflow.hhvaroute(k), step.hrtevp, step.hrttlc, 60 * real(options.idt));
+        report_flow(reach.rchhr(k), step.inflow, outflow.hhvaroute(k), step.hrtevp, step.hrttlc,
+                    60 * real(options.idt));
     }
 }
 

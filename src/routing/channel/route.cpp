@@ -1,6 +1,6 @@
 #include "routing/channel/route.h"
 
-#include <algorithm>
+#include <span>
 
 #include "formulas/numbers.h"
 #include "routing/channel/flow.h"
@@ -59,11 +59,9 @@ void rchinit(Reach& reach, ReachDay& day, const Hydrograph& inflow, float share,
 
 void route_water(Reach& reach, ReachDay& day, const Surroundings& around) {
     const bool muskingum = around.basin.irte == FlowRouting::muskingum;
-    if (around.basin.routes_steps()) {
-        muskingum ? rthmusk(reach, day, around) : rtdt(reach, day, around);
-    } else {
-        muskingum ? rtmusk(reach, day, around) : rtday(reach, day, around.basin);
-    }
+    const auto by_days = muskingum ? rtmusk : rtday;
+    const auto by_steps = muskingum ? rthmusk : rtdt;
+    (around.basin.routes_steps() ? by_steps : by_days)(reach, day, around);
     reach.dep_chan = day.rchdep;
     if (reach.icanal) hold_back_outflow(reach, day);
 }
@@ -89,7 +87,8 @@ void route_sediment(Reach& reach, ReachDay& day, const Command& command, const S
 void route_quality(Reach& reach, ReachDay& day, const Surroundings& around) {
     const Basin& basin = around.basin;
     if (basin.routes_steps()) {
-        basin.iwq == StreamQuality::kinetics ? hhwatqual(reach, day, around) : hhnoqual(reach, day, around);
+        const auto by_steps = basin.iwq == StreamQuality::kinetics ? hhwatqual : hhnoqual;
+        by_steps(reach, day, around);
         rthpest(reach, day, around);
     } else {
         switch (basin.iwq) {

@@ -33,7 +33,8 @@ float by_volume(float weight_share) {
 /// m2/s
 float kinematic_viscosity(float temperature) {
     return (1.7517f - 0.0469f * temperature + 0.0006f * square(temperature) -
-            3e-6f * square(temperature) * temperature) * 1e-6f;
+            3e-6f * square(temperature) * temperature) *
+           1e-6f;
 }
 
 /// The velocity at which grains start to move, over their fall velocity.
@@ -89,10 +90,10 @@ struct PowerLaw {
 };
 
 PowerLaw kodatie_law(float grain_size) {
-    if (grain_size <= 0.05f) return {281.4f, 2.622f, 0.182f, 0};                // silt
-    if (grain_size <= 0.25f) return {2829.6f, 3.646f, 0.406f, 0.412f};          // fine sand
+    if (grain_size <= 0.05f) return {281.4f, 2.622f, 0.182f, 0};             // silt
+    if (grain_size <= 0.25f) return {2829.6f, 3.646f, 0.406f, 0.412f};       // fine sand
     if (grain_size <= largest_sand) return {2123.4f, 3.3f, 0.468f, 0.613f};  // coarser sand
-    return {431884.8f, 1, 1, 2};  // gravel
+    return {431884.8f, 1, 1, 2};                                             // gravel
 }
 
 }  // namespace
@@ -124,7 +125,8 @@ float yang_capacity(const StreamFlow& flow) {
 float step_capacity(const StreamFlow& flow, float temperature, const Basin& basin) {
     switch (basin.sed_ch) {
         case StepSedimentMethod::bagnold: return bagnold_capacity(flow.velocity, basin);
-        case StepSedimentMethod::brownlie: return brownlie_capacity(flow, kinematic_viscosity(temperature), basin.sig_g);
+        case StepSedimentMethod::brownlie:
+            return brownlie_capacity(flow, kinematic_viscosity(temperature), basin.sig_g);
         case StepSedimentMethod::yang: return yang_step_capacity(flow, kinematic_viscosity(temperature));
     }
     return 0;

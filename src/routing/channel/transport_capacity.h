@@ -8,11 +8,11 @@ namespace morvandel {
 
 /// A flow over a movable bed.
 struct StreamFlow {
-    float velocity = 0;   ///< m/s
-    float depth = 0;      ///< m
-    float radius = 0;     ///< hydraulic radius, m
-    float slope = 0;      ///< m/m
-    float grain_size = 0; ///< median diameter of the bed material, mm
+    float velocity = 0;    ///< m/s
+    float depth = 0;       ///< m
+    float radius = 0;      ///< hydraulic radius, m
+    float slope = 0;       ///< m/m
+    float grain_size = 0;  ///< median diameter of the bed material, mm
 };
 
 /// Bagnold's stream power, reduced to a power of the velocity.

@@ -76,9 +76,11 @@ Kinetics::Kinetics(const StreamRates& at_20_degrees, const AlgaeParameters& para
 
 Conditions conditions_in(const StreamConcentrations& water, float depth, const Sunlight& light,
                          const Kinetics& kinetics) {
-    const float nutrients = light.intensity > 0 ? nutrient_factor(water, kinetics.algae) : 0;
+    const float nutrients = nutrient_factor(water, kinetics.algae);
+    const bool can_grow = nutrients != 0 && light.intensity > 0;
+    const float limit = can_grow ? light_factor(water.algae, depth, light, kinetics.algae) * nutrients : 0;
     return {.depth = depth,
-            .growth = nutrients != 0 ? kinetics.mumax * light_factor(water.algae, depth, light, kinetics.algae) * nutrients : 0,
+            .growth = kinetics.mumax * limit,
             .sinking = kinetics.rs1 / depth,
             .nitrification = 1 - std::exp(-0.6f * water.rch_dox)};
 }

@@ -85,7 +85,8 @@ Water limit_rise(Water after, const Water& before) {
     return after;
 }
 
-/// A whole day of reactions. Traces of algae, ammonium and nitrite do not touch the oxygen, but seed the other reactions.
+/// A whole day of reactions. Traces of algae, ammonium and nitrite do not touch the oxygen, but seed the other
+/// reactions.
 Water after_full_day(Water water, const ReachDay& day, const Kinetics& kinetics) {
     constexpr float trace = 0.001f;  // mg/L
     Conditions conditions = daily_conditions(water, day, kinetics);
@@ -109,7 +110,8 @@ Water after_full_day(Water water, const ReachDay& day, const Kinetics& kinetics)
 
 /// Carries `water` through the time steps: in each one that `is_active` it is mixed with the inflow and then `reacts`.
 template <class Test, class Reaction>
-void walk_steps(Water& water, ReachDay& day, const Surroundings& around, const Test& is_active, const Reaction& reacts) {
+void walk_steps(Water& water, ReachDay& day, const Surroundings& around, const Test& is_active,
+                const Reaction& reacts) {
     for (ReachStep& step : day.steps) {
         if (flows(step.hrtwtr, 60 * real(around.options.idt)) && is_active(step)) {
             const Water arriving = without_traces(concentrations_of(step.inflow, around.basin));
@@ -129,7 +131,8 @@ void noqual(ReachQuality& reach, ReachDay& day, const Basin& basin) {
         water = {};
         return;
     }
-    for (const Load load : {Load::chlorophyll, Load::cbod, Load::oxygen}) day.inflow[load] = zero_below(day.inflow[load]);
+    for (const Load load : {Load::chlorophyll, Load::cbod, Load::oxygen})
+        day.inflow[load] = zero_below(day.inflow[load]);
     const Water mixture = mixed(without_traces(water), day.rchwtr, concentrations_of(day.inflow, basin), inflow);
     water = with_chlorophyll(without_traces(mixture), basin);
 }
@@ -164,7 +167,8 @@ void watqual2(ReachQuality& reach, ReachDay& day, const Basin& basin) {
     day.soxy = kinetics.soxy;
     const Water reacted = after_full_day(water, day, kinetics);
     water = with_chlorophyll(mixed(reacted, day.rchwtr, concentrations_of(day.inflow, basin), inflow), basin);
-    reach.wattemp = (kinetics.temperature * day.rchwtr + day.inflow[Load::temperature] * inflow) / (day.rchwtr + inflow);
+    reach.wattemp =
+        (kinetics.temperature * day.rchwtr + day.inflow[Load::temperature] * inflow) / (day.rchwtr + inflow);
 }
 
 void hhnoqual(ReachQuality& reach, ReachDay& day, const Surroundings& around) {
@@ -190,8 +194,8 @@ void write_water_quality(OutputFile& file, int reach_number, const ReachQuality&
     const Water in = reacts_in_transit(day) ? concentrations_of(day.inflow, around.basin) : Water{};
     file.write(quality_row, reach_number, around.calendar.iida, day.tmpav, in.chlora, reach.chlora, in.organicn,
                reach.organicn, in.ammonian, reach.ammonian, in.nitriten, reach.nitriten, in.nitraten, reach.nitraten,
-               in.organicp, reach.organicp, in.disolvp, reach.disolvp, in.rch_cbod, reach.rch_cbod, day.soxy, in.rch_dox,
-               reach.rch_dox, whole_inflow, day.rttime);
+               in.organicp, reach.organicp, in.disolvp, reach.disolvp, in.rch_cbod, reach.rch_cbod, day.soxy,
+               in.rch_dox, reach.rch_dox, whole_inflow, day.rttime);
 }
 
 }  // namespace morvandel
