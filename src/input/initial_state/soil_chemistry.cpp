@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "crop/soil/humus.h"
+
 namespace morvandel {
 
 namespace {
@@ -27,8 +29,7 @@ void fill_subsoil_carbon(SoilProfile& soil) {
 void sum_carbon(SoilProfile& soil) {
     for (int number = 1; number <= soil.layers.size(); ++number) {
         const SoilLayer& layer = soil.layers(number);
-        const float fine_earth = (1 - layer.sol_rock / 100) * soil.thickness(number) * 10000 * layer.sol_bd;  // kg/ha
-        const float carbon = layer.sol_cbn / 100 * fine_earth;
+        const float carbon = layer.sol_cbn / 100 * fine_soil_mass(soil, number);
         if (number == 1) soil.cmup_kgh = carbon;
         soil.cmtot_kgh += carbon;
     }

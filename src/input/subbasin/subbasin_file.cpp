@@ -7,7 +7,7 @@
 #include "climate/statistics.h"
 #include "formulas/numbers.h"
 #include "input/hru/hru_files.h"
-#include "input/pond_file.h"
+#include "input/subbasin/pond_file.h"
 #include "input/subbasin/snow_band_file.h"
 #include "input/subbasin/subbasin_head.h"
 #include "input/subbasin/water_use_file.h"

@@ -1,4 +1,4 @@
-#include "input/pond_file.h"
+#include "input/subbasin/pond_file.h"
 
 #include <algorithm>
 #include <optional>
