@@ -56,7 +56,7 @@ void swu(Hru& hru, HruDay& day, const Crop& crop) {
     }
     hru.strsa = aeration_factor(hru);
     day.ep_day = transpire(hru, day.ep_max, day.sol_rd);
-    hru.strsw = day.ep_day / day.ep_max;
+    hru.strsw = std::min(day.ep_day / day.ep_max, 1.0f);  // rounding can take it a little above
     hru.sum_soil_water();
 }
 
