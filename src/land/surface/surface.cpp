@@ -26,10 +26,10 @@ void write_snow_bands(const Hru& hru, const Calendar& calendar, OutputFile& snow
 }
 
 /// Water that a reach has spilled on the HRU counts as precipitation.
-void add_overland_inflow(const Hru& hru, HruDay& day) {
+void add_overland_inflow(Hru& hru, HruDay& day) {
     day.precipday += hru.ovrlnd;
     const int steps = std::min(day.steps.size(), hru.ovrlnd_dt.size());
-    for (int k = 1; k <= steps; ++k) day.steps(k).precipdt += hru.ovrlnd_dt(k);
+    for (int k = 1; k <= steps; ++k) day.steps(k).precipdt += std::exchange(hru.ovrlnd_dt(k), 0.0f);
 }
 
 /// Saturates the layers from the top down with `water` mm; returns what they have no room for.
