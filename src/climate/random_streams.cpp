@@ -88,6 +88,10 @@ float atri(float lower, float mode, float upper, int& seed) {
     return fraction >= 1 ? most : positive_or(fraction, least);
 }
 
+float draw_half_hour_share(float rain, float mean_share, int& seed) {
+    return atri(even_half_hour_share, mean_share, 1 - expo(-125 / rain), seed);
+}
+
 RandomStreams start_streams(int igen, int number) {
     PerStream seeds = standard_seeds();
     PerStream idg;  // the stream that serves each use

@@ -60,7 +60,7 @@ private:
 
 /// mm/h, over the HRU's time of concentration
 float draw_peak_intensity(Hru& hru, float rain, float amp_r) {
-    const float al5 = atri(0.02083f, amp_r, 1 - expo(-125 / (rain + 5)), hru.seed(RandomUse::storm_shape));
+    const float al5 = draw_half_hour_share(rain + 5, amp_r, hru.seed(RandomUse::storm_shape));
     if (hru.tconc <= 0) return -2 * std::log(1 - al5) * rain;  // the limit of the law below
     return (1 - expo(2 * hru.tconc * std::log(1 - al5))) * rain / hru.tconc;
 }

@@ -106,8 +106,7 @@ float soak(SoilProfile& soil, float water) {
         water = offered - layer.sol_st;
         if (water == 0) break;
     }
-    soil.sol_sw = 0;
-    for (const SoilLayer& layer : soil.layers) soil.sol_sw += layer.sol_st;
+    soil.sum_soil_water();
     return water;
 }
 

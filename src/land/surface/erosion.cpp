@@ -5,7 +5,6 @@
 
 #include "climate/random_streams.h"
 #include "formulas/numbers.h"
-#include "land/surface/peak_flow.h"
 
 namespace morvandel {
 
@@ -75,8 +74,7 @@ void eiusle(Hru& hru, HruDay& day, const Surroundings& around) {
     const float rain = day.precipday - day.snomlt - hru.ovrlnd;
     if (rain <= 1e-4f) return;
     const float mean_share = around.subbasin.statistics(around.calendar.i_mo).amp_r;
-    const float share =
-        atri(even_half_hour_share, mean_share, 1 - expo(-125 / rain), hru.seed(RandomUse::erosive_rain));
+    const float share = draw_half_hour_share(rain, mean_share, hru.seed(RandomUse::erosive_rain));
 
     const float peak_intensity = -2 * std::log(1 - share) * rain;  // mm/h
     if (peak_intensity <= 0) return;

@@ -64,8 +64,7 @@ void alph(Hru& hru, HruDay& day, const Surroundings& around) {
         day.al5 = mean_share;
     } else {
         const float rain = std::max(0.0f, std::max(0.0f, day.precipday - day.snomlt) - hru.ovrlnd);
-        const float largest_share = 1 - expo(-125 / (rain + 5));
-        day.al5 = atri(even_half_hour_share, mean_share, largest_share, hru.seed(RandomUse::half_hour_rain));
+        day.al5 = draw_half_hour_share(rain + 5, mean_share, hru.seed(RandomUse::half_hour_rain));
     }
 }
 

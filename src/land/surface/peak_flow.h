@@ -6,9 +6,6 @@
 
 namespace morvandel {
 
-/// The share of a day's rain that falls in each half hour if it rains evenly; the wettest half hour has no less.
-constexpr float even_half_hour_share = 0.02083f;
-
 /// The share `al5` of the day's rain that fell in its wettest half hour: from the steps, the month's mean, or a draw.
 void alph(Hru& hru, HruDay& day, const Surroundings& around);
 
