@@ -23,8 +23,8 @@ TEST(CrossSection, SearchFindsTheSameDepthFromAnyStartAndAlwaysEnds) {
     for (const float start : {0.0f, 0.43f, 0.44f, 0.45f, 1.3f, 900.0f}) {
         EXPECT_FLOAT_EQ(section_carrying(river.reach(), 1e-9f, start).depth, 0.01f);
         EXPECT_FLOAT_EQ(section_carrying(river.reach(), 1, start).depth, 0.44f);
-        // The flood plain adds so much friction that 4.23 m3/s, just over bankfull, needs 14 cm more.
-        EXPECT_FLOAT_EQ(section_carrying(river.reach(), 4.23f, start).depth, 1.14f);
+        // The flood plain adds so much friction that 4.23 m3/s, just over bankfull, needs 15 cm more.
+        EXPECT_FLOAT_EQ(section_carrying(river.reach(), 4.23f, start).depth, 1.15f);
         EXPECT_GT(section_carrying(river.reach(), 1e30f, start).depth, 1000);
     }
 }

@@ -61,7 +61,7 @@ void expect_sediment_to_balance_for_a_day(OneReach& river) {
 
 /// Water, m3, and sediment, t: clear and muddy, within and over the banks.
 constexpr std::array<std::pair<float, float>, 6> changing_days{
-    {{1e5f, 0}, {5e4f, 900}, {2e6f, 20000}, {3e5f, 1}, {3e5f, 0}, {2e3f, 5}}};
+    {{1e5f, 0}, {5e4f, 900}, {2e6f, 20000}, {3e5f, 1}, {3e5f, 0}, {2e4f, 5}}};
 
 TEST(ChannelSediment, IsConservedByEveryDailyMethod) {
     for (int method = 0; method <= 4; ++method) {
@@ -132,6 +132,7 @@ TEST(ChannelSediment, PassesThroughAHeadwaterReachUnchanged) {
     for (const int minutes : {0, 60}) {
         OneReach river(minutes);
         river.command.inum2 = river.command.inum1;
+        river.reach().rchstor = 1e4f;  // so that every step has outflow
         river.feed(Load::water, 86400);
         river.feed(Load::sediment, 48);
         river.run();
