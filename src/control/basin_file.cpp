@@ -14,7 +14,7 @@ namespace {
 
 const Format first_four_columns("(i4)");
 
-/// `value`, or its default when the input gave less than a negligible amount.
+/// Like `given_or`, but the negligible amount itself is kept.
 float at_least_negligible_or(float value, float fallback) {
     return value >= negligible ? value : fallback;
 }

@@ -20,7 +20,7 @@ public:
 
     void check(const Command& command) {
         line_ = command.line;
-        if (names_location(command)) location("the location of the command", command.ihout);
+        if (command.names_location()) location("the location of the command", command.ihout);
         switch (command.icode) {
             case Command::subbasin: define("subbasin", command.inum1, counts_.subtot, subbasins_); break;
             case Command::route: route(command); break;
@@ -105,15 +105,6 @@ private:
 };
 
 }  // namespace
-
-bool names_location(const Command& command) {
-    switch (command.icode) {
-        case Command::transfer: return false;
-        case Command::routing_unit:
-        case Command::landscape_routing: return true;
-        default: return command.icode >= Command::subbasin && command.icode <= Command::save_concentrations;
-    }
-}
 
 void check_commands(const std::vector<CommandLines>& configuration, const Counts& counts) {
     CommandChecker checker(counts);

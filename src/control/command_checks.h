@@ -7,9 +7,6 @@
 
 namespace morvandel {
 
-/// Whether Out, the command's `ihout`, is a storage location.
-bool names_location(const Command& command);
-
 /// Fails at the first command that refers to an object or a location beyond `counts`, or cannot be carried out.
 void check_commands(const std::vector<CommandLines>& configuration, const Counts& counts);
 

@@ -58,7 +58,7 @@ void read_names(InputFile& file, CommandLines& lines) {
     std::string second;
     file.columns(name_columns, "the file of the command above", first, second);
     lines.file = file.name_in(first);
-    if (lines.command.icode == Command::route || lines.command.icode == Command::reservoir) {
+    if (lines.command.is_one_of({Command::route, Command::reservoir})) {
         lines.quality_file = file.name_in(second);
     }
     lines.stem = stem_of(first);

@@ -16,7 +16,7 @@ struct CommandLines {
     FileName quality_file;  ///< of a reach or reservoir
     std::string stem;       ///< of the name of `file` as it is written, for the report
 
-    bool saves() const { return command.icode == Command::save || command.icode == Command::save_concentrations; }
+    bool saves() const { return command.is_one_of({Command::save, Command::save_concentrations}); }
 };
 
 /// The commands of a configuration file, up to but without the one that finishes it. Opens no other file.

@@ -40,11 +40,13 @@ public:
 private:
     void subbasin(const CommandLines& lines) {
         const Command& command = lines.command;
-        parm_.subbasins(command.inum1).subgis = command.inum4;
+        Subbasin& subbasin = parm_.subbasins(command.inum1);
+        subbasin.subgis = command.inum4;
+        subbasin.subdr_ickm = 0;  // a route command further up may have set it
         parm_.hydrographs(command.ihout).subed = command.inum4;
         InputFile file = folder_.open(lines.file);
         readsub(parm_, folder_, file, command.inum1, nhru_ + 1, input_std_);
-        nhru_ += parm_.subbasins(command.inum1).hrutot;
+        nhru_ += subbasin.hrutot;
     }
 
     void reach(const CommandLines& lines) {
@@ -53,15 +55,16 @@ private:
         readrte(file, reach, parm_.basin);
         InputFile quality_file = folder_.open_optional(lines.quality_file);
         readswq(quality_file, reach, parm_.basin);
-        reach.routed = true;
         ++parm_.nrch;
     }
 
     void reservoir(const CommandLines& lines) {
         InputFile file = folder_.open(lines.file);
         readres(parm_, folder_, file, lines.command.inum1);
+        Reservoir& reservoir = parm_.reservoirs(lines.command.inum1);
+        folder_.require_not_reserved(reservoir.daily_outflow_file);
         InputFile quality_file = folder_.open_optional(lines.quality_file);
-        readlwq(quality_file, parm_.reservoirs(lines.command.inum1));
+        readlwq(quality_file, reservoir);
     }
 
     void routing_unit(const CommandLines& lines) {

@@ -29,7 +29,7 @@ int count_locations(const Configuration& configuration, int allowed) {
     int spare = 1;
     for (const CommandLines& lines : configuration) {
         const Command& command = lines.command;
-        if (names_location(command)) {
+        if (command.names_location()) {
             require_range(command.line, "the location of the command", command.ihout, 1, allowed);
         }
         if (command.ihout <= allowed) highest = std::max(highest, command.ihout);
@@ -68,7 +68,7 @@ void reserve_written_files(InputFolder& folder, const RunOptions& options, const
     }
 }
 
-/// Opening an input would find the clash too, but only after the result file has taken its place.
+/// Some of these are read before the names are reserved, and others only after the result files are made.
 void require_inputs_not_written(const InputFolder& folder, const MasterFile& master, const BasinFile& basin,
                                 const Configuration& configuration) {
     const InputNames& names = master.names;

@@ -104,11 +104,11 @@ void start_up(Run& run) {
     Parm& parm = run.parm;
     parm = allocate_parms(getallo(run.folder));
     const InputNames names = readfile(parm, run.folder);
-    open_output_files(run.output, parm.options);
     read_basin_parameters(parm, run.folder, names);
     read_databases(parm, run.folder, names);
     read_watershed(run, names);
 
+    open_output_files(run.output, parm.options);  // only now is it known that no input bears one of their names
     std1(parm, run.output);
     std2(parm, run.output);
     open_series(run);

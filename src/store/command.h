@@ -52,6 +52,12 @@ struct Command {
     Location line;  ///< where it stands in the configuration file
 
     bool is_one_of(std::initializer_list<Code> codes) const { return std::ranges::find(codes, icode) != codes.end(); }
+
+    /// The `ihout` of a transfer is a kind of source, and that of an unknown code means nothing.
+    bool names_location() const {
+        if (icode == transfer) return false;
+        return (icode >= subbasin && icode <= save_concentrations) || is_one_of({routing_unit, landscape_routing});
+    }
 };
 
 /// A part of a subbasin's landscape whose outflow is routed over the land below it.

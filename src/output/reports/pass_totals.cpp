@@ -18,13 +18,6 @@ const Format failure_heading("(a50,//a5,a7)");
 const Format failure("(i5,f7.3)");
 const Format no_failure("(i5,'No Fail')");
 
-/// The `ihout` of a transfer is a kind of source, and that of an unknown code means nothing.
-bool names_a_location(const Command& command) {
-    if (command.icode == Command::transfer) return false;
-    return command.icode <= Command::save_concentrations ||
-           command.is_one_of({Command::routing_unit, Command::landscape_routing});
-}
-
 }  // namespace
 
 void start_command_totals(OutputFiles& files) {
@@ -35,7 +28,7 @@ void write_command_totals(const Parm& parm, OutputFiles& files) {
     const Hydrograph nowhere;
     for (const Command& command : parm.commands) {
         if (command.icode <= Command::finish) break;
-        const bool located = names_a_location(command) && parm.hydrographs.has(command.ihout);
+        const bool located = command.names_location() && parm.hydrographs.has(command.ihout);
         const Hydrograph& location = located ? parm.hydrographs(command.ihout) : nowhere;
         files.hyd_out.write_part(command_labels, static_cast<int>(command.icode), command.ihout, command.inum1,
                                  command.inum2, command.inum3, location.subed, padded(location.recmonps, stem_width),
