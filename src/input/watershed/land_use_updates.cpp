@@ -4,7 +4,7 @@
 #include <string>
 
 #include "formulas/dates.h"
-#include "formulas/numbers.h"
+#include "formulas/hru_properties.h"
 #include "input/watershed/areas.h"
 
 namespace morvandel {
@@ -34,36 +34,25 @@ LandUseUpdate read_update(InputFile& file) {
 }
 
 Numbered<float> read_shares(InputFile& file, const Numbered<Hru>& hrus) {
-    constexpr float least_share = 1e-7f;
     file.skip_title();
     Numbered<float> shares;
     for (const Hru& hru : hrus) {
         float identifier = 0;
         float share = hru.hru_fr;
         file.list("the HRU_FR of HRU " + std::to_string(hru.number), identifier, share);
-        shares.add(positive_or(share, least_share));
+        shares.add(share);
     }
     return shares;
 }
 
 /// Withdrawals, ponds and wetlands belong to the subbasin, and each HRU holds its share of them.
-void scale_subbasin_assets(Hru& hru, float factor) {
-    for (Monthly<float>* withdrawals : {&hru.wupnd, &hru.wushal, &hru.wudeep}) {
-        for (float& withdrawal : *withdrawals) withdrawal *= factor;
-    }
-    Pond& pond = hru.pnd;
-    for (float* size : {&pond.psa, &pond.esa, &pond.pvol, &pond.evol, &pond.vol}) *size *= factor;
-    Wetland& wetland = hru.wet;
-    for (float* size : {&wetland.nsa, &wetland.mxsa, &wetland.nvol, &wetland.mxvol, &wetland.vol}) *size *= factor;
-}
-
 void resize(Hru& hru, float share, float sub_km) {
-    scale_subbasin_assets(hru, share / hru.hru_fr);
-    hru.hru_fr = share;
-    hru.hru_km = share * sub_km;
-    hru.hru_ha = 100 * hru.hru_km;
-    hru.pot_volx = hru.pot_volxmm * m3_per_mm_ha * hru.hru_ha;
-    hru.pot_tile = hru.pot_tilemm * m3_per_mm_ha * hru.hru_ha;
+    const float earlier_share = hru.hru_fr;
+    set_share(hru, share, sub_km);
+    const float growth = hru.hru_fr / earlier_share;
+    scale_water_use(hru, growth);
+    scale_size(hru.pnd, growth);
+    scale_size(hru.wet, growth);
 }
 
 }  // namespace
