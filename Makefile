@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 TOOLCHAIN = g++ cmake ninja-build
 SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
-.PHONY: release checked test example install format check-format lint clean
+.PHONY: release checked test example bench install format check-format lint clean
 .NOTPARALLEL:
 
 release checked:
@@ -26,6 +26,10 @@ example: release
 	cp -r examples/river build/example
 	cd build/example && ../release/morvandel
 	@echo "The results are in build/example/: start with output.std and output.rch."
+
+bench: release
+	cmake --build --preset release -j $(JOBS) --target benchmark
+	build/release/bench/benchmark
 
 install: release
 	cmake --install build/release --prefix $(PREFIX)
