@@ -17,6 +17,8 @@ void allocate_routing_steps(Parm& parm, int nstep) {
     for (Subbasin& subbasin : parm.subbasins) {
         subbasin.steps.resize(nstep);
         subbasin.ri_totpvol.resize(nstep);
+        subbasin.in_treatment.resize(nstep);
+        subbasin.treated.resize(nstep);
     }
     for (Hydrograph& hydrograph : parm.hydrographs) hydrograph.hhvaroute.resize(nstep);
     for (Reach& reach : parm.reaches) reach.rchhr.resize(nstep);

@@ -7,10 +7,10 @@
 
 namespace morvandel {
 
-/// The month from which a structure works.
+/// The month from which a structure works. Some files give it in real numbers.
 struct StartOfService {
-    int month = 0;
-    int year = 0;
+    float month = 0;
+    float year = 0;
 };
 
 /// Outflow in m3/s as a function of the depth in m.
@@ -32,10 +32,10 @@ struct OutletStage {
     Kind dtp_weirtype{};
     int dtp_weirdim = 0;     ///< 0 to have the outlet sized from its design flow
     float dtp_wdratio = 0;   ///< width over depth of a weir
-    float dtp_depweir = 0;   ///< height of the opening, m
+    float dtp_depweir = 0;   ///< height of the opening's top above the stage below, m
     float dtp_diaweir = 0;   ///< diameter of an orifice, m
     float dtp_wrwid = 0;     ///< width of the opening, m
-    float dtp_addon = 0;     ///< height above the stage below, m
+    float dtp_addon = 0;     ///< height of its crest above the stage below, m
     float dtp_flowrate = 0;  ///< design flow, m3/s
     float dtp_cdis = 1;      ///< discharge coefficient
     float dtp_pcpret = 0;    ///< design rain, mm
@@ -88,7 +88,7 @@ struct SedimentationBasin {
     float sp_pd = 0;    ///< diameter of the orifice, mm
     float sp_bpw = 0;   ///< length of the overflow weir, m
     float sp_k = 0;     ///< seepage rate, mm/h
-    float sp_dp = 0;    ///< size of the particles, mm
+    float sp_dp = 0;    ///< size of the particles, micrometres
     float sp_sede = 0;  ///< the concentration to which they settle, mg/L
     float sp_qi = 0;    ///< water stored, m3
     float sp_sedi = 0;  ///< sediment in that water, mg/L
@@ -112,7 +112,6 @@ struct SandFilter {
     // At the end of the day
     float ft_qpnd = 0;    ///< water ponded, m3
     float ft_qsw = 0;     ///< water in the media, m3
-    float ft_qin = 0;     ///< inflow of the last step, m3
     float ft_qout = 0;    ///< outflow of the last step, m3
     float ft_sedpnd = 0;  ///< solids in the ponded water, t
     int ft_fc = 0;        ///< infiltration so far, whole mm
@@ -127,6 +126,9 @@ struct FilterSystem : SedimentationBasin, SandFilter {
     float sf_fr = 0;  ///< share of the subbasin's urban runoff that it gets
     int sf_dim = 0;   ///< 0 to have it designed
     StartOfService sf_start;
+
+    bool has_basin() const { return sf_typ != filter_only; }
+    bool has_filter() const { return sf_typ == basin_and_filter || sf_typ == filter_only; }
 };
 
 /// Catches urban runoff and pumps it onto pervious land once the rain has stopped.
@@ -147,6 +149,12 @@ struct RetentionBasin {
     Series ri_pmpvol;          ///< pumped in each step of the day, m3
 };
 
+/// What enters or leaves a filter system or a retention basin in one time step.
+struct UrbanRunoff {
+    float water = 0;   ///< mm over the subbasin
+    float solids = 0;  ///< t
+};
+
 /// What treats a subbasin's urban runoff in a run that routes time steps.
 struct UrbanStructures : DetentionPond, WetPond {
     Numbered<FilterSystem> filter_systems;
@@ -155,6 +163,10 @@ struct UrbanStructures : DetentionPond, WetPond {
     float sub_ha_urb = 0;              ///< urban area that drains to the structures, ha
     float ri_subkm = 0;                ///< pervious area that gets the pumped water, km2
     Series ri_totpvol;                 ///< pumped from all basins in each step of the day, m3
+
+    // Work space of `distributed_bmps`, kept here so that it is allocated once
+    Numbered<UrbanRunoff> in_treatment;  ///< the steps of the structure in hand
+    Numbered<UrbanRunoff> treated;       ///< what the structures so far have released
 
     float hrnopcp = 100;      ///< hours without rain at the end of the day's last step
     float abstinit = 0;       ///< room left in the initial abstraction of impervious surfaces, mm
