@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "land/structures/detention_pond.h"
+#include "land/structures/wet_pond.h"
 #include "land/subbasin.h"
 #include "land/subbasin_sums.h"
 #include "routing/channel/route.h"
@@ -16,6 +18,15 @@
 namespace morvandel {
 namespace {
 
+/// The ponds below a reach are those of the subbasin with its number.
+void pass_outlet_ponds(Parm& parm, const Command& command) {
+    if (!parm.basin.routes_steps()) return;
+    Subbasin& subbasin = parm.subbasins(command.inum1);
+    Numbered<Loads>& steps = parm.hydrographs(command.ihout).hhvaroute;
+    if (subbasin.dtp_onoff) det_pond(subbasin, parm.reaches(command.inum1), steps, parm.calendar, parm.options.idt);
+    if (subbasin.wtp_onoff) wet_pond(subbasin, steps, parm.calendar, parm.options.idt);
+}
+
 void carry_out(Run& run, const Command& command, int row) {
     Parm& parm = run.parm;
     RoutingFiles& files = run.routing;
@@ -24,7 +35,7 @@ void carry_out(Run& run, const Command& command, int row) {
 
     switch (command.icode) {
         case Command::subbasin: return subbasin(parm, command, run.output);
-        case Command::route: return route(parm, command, run.output);
+        case Command::route: route(parm, command, run.output); return pass_outlet_ponds(parm, command);
         case Command::reservoir: return routres(parm, command, files.reservoir_outflows(command.inum1), run.output);
         case Command::transfer: return transfer(parm, command);
         case Command::add: return addh(parm.hydrographs, command);

@@ -6,6 +6,7 @@
 #include "climate/through_the_day.h"
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
+#include "land/structures/runoff_treatment.h"
 
 namespace morvandel {
 
@@ -98,6 +99,7 @@ void close_subbasin_steps(Parm& parm, const Command& command) {
     const float area = subbasin.sub_fr * parm.watershed.da_ha;
 
     const float base_flow = std::max(0.0f, subbasin.sub_wyld - take_means(subbasin));
+    distributed_bmps(subbasin, parm.calendar, parm.options.idt);
     apply_unit_hydrograph(subbasin);
     const float water = write_step_water(out, subbasin, area, base_flow, parm.basin.bf_flg);
     write_step_loads(out, subbasin.sub_wyld, water);

@@ -4,6 +4,7 @@
 #include "input/initial_state/impoundments.h"
 #include "input/initial_state/soil_chemistry.h"
 #include "input/initial_state/soil_physics.h"
+#include "input/urban/pond_design.h"
 #include "input/watershed/areas.h"
 
 namespace morvandel {
@@ -19,6 +20,9 @@ void readinpt(Parm& parm) {
     rteinit(parm);
     hydroinit(parm);
     impnd_init(parm);
+    for (Subbasin& subbasin : parm.subbasins) {
+        if (parm.basin.routes_steps() && subbasin.wtp_onoff && subbasin.wtp_dim == 0) design_wet_pond(subbasin);
+    }
 }
 
 }  // namespace morvandel

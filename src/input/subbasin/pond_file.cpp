@@ -1,10 +1,12 @@
 #include "input/subbasin/pond_file.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
 #include "formulas/numbers.h"
+#include "input/urban/structure_design.h"
 #include "records/text.h"
 
 // The file may end after any record, and a value that is missing or cannot be read stays 0.
@@ -12,14 +14,6 @@
 namespace morvandel {
 
 namespace {
-
-/// The files of a subbasin's urban structures; a blank name stands for none.
-struct UrbanFiles {
-    FileName dpd_file;  ///< detention pond
-    FileName wpd_file;  ///< wet pond
-    FileName rib_file;  ///< retention-irrigation basins
-    FileName sfb_file;  ///< sedimentation-filtration systems
-};
 
 void read_contents(InputFile& file, Impoundment& store) {
     file.optional("PND_VOL, WET_VOL", store.vol);
@@ -80,17 +74,19 @@ void read_wetland(InputFile& file, Wetland& wetland) {
     if (wetland.vol > wetland.nvol) wetland.vol = 0.95f * wetland.nvol;
 }
 
-/// Each name stands under a label. A file that ends before the last name has none.
-UrbanFiles read_urban_file_names(InputFile& file) {
-    UrbanFiles names;
-    for (FileName* name : {&names.dpd_file, &names.wpd_file, &names.rib_file, &names.sfb_file}) {
+/// Each name stands under a label, and a blank one for no file. A pond file that ends before the last name has none.
+StructureFiles open_structure_files(InputFile& file, const InputFolder& folder) {
+    std::array<FileName, 4> names;
+    for (FileName& name : names) {
         std::string label;
         file.optional("the label", label);
         const std::optional<std::string_view> line = file.optional_line();
         if (!line) return {};
-        *name = file.name_as_written_in(*line);
+        name = file.name_as_written_in(*line);
     }
-    return names;
+    const auto open = [&](const FileName& name) { return StructureFile(folder.open_optional(name)); };
+    const auto& [dpd_file, wpd_file, rib_file, sfb_file] = names;
+    return {open(dpd_file), open(wpd_file), open(rib_file), open(sfb_file)};
 }
 
 /// Fills in the defaults, and turns yearly rates into daily ones and concentrations into stocks.
@@ -107,7 +103,7 @@ void complete(Impoundment& store) {
 
 }  // namespace
 
-void readpnd(Parm& parm, const InputFolder& /*folder*/, InputFile& file, int subbasin) {
+void readpnd(Parm& parm, const InputFolder& folder, InputFile& file, int subbasin) {
     Impoundments given;
     file.optional_skip(2);  // titles
     read_pond(file, given.pnd);
@@ -117,7 +113,8 @@ void readpnd(Parm& parm, const InputFolder& /*folder*/, InputFile& file, int sub
     read_wetland(file, given.wet);
     file.optional("EVPND", given.pnd.evaporation);
     file.optional("EVWET", given.wet.evaporation);
-    read_urban_file_names(file);
+    StructureFiles structure_files = open_structure_files(file, folder);
+    read_structures(structure_files, parm.subbasins(subbasin));
 
     if (parm.options.isproj == Project::adjusted_input) given.wet.fr = 0;
     complete(given.pnd);
@@ -128,6 +125,7 @@ void readpnd(Parm& parm, const InputFolder& /*folder*/, InputFile& file, int sub
         hru.ipnd1 = given.ipnd1;
         hru.ipnd2 = given.ipnd2;
     }
+    if (parm.basin.routes_steps()) bmpinit(parm.subbasins(subbasin), subbasin, parm.options, structure_files);
 }
 
 }  // namespace morvandel

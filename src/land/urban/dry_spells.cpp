@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formulas/numbers.h"
+#include "land/structures/retention_basin.h"
 
 namespace morvandel {
 
@@ -22,6 +23,7 @@ void sub_subbasin(Parm& parm, Subbasin& subbasin) {
         }
         if (parm.basin.routes_steps()) subbasin.steps(k).hrnopcp = subbasin.hrnopcp;
     }
+    if (parm.basin.routes_steps()) plan_pumping(subbasin, parm.calendar);
 }
 
 }  // namespace morvandel
