@@ -5,7 +5,7 @@
 
 #include "climate/random_streams.h"
 #include "climate/statistics.h"
-#include "formulas/dates.h"
+#include "formulas/run_period.h"
 
 namespace morvandel {
 namespace {
@@ -23,13 +23,8 @@ int region_number(int as_read) {
     return std::max(as_read, 1);
 }
 
-bool reaches_forecast_day(const RunOptions& run) {
-    const std::int64_t year_of_run = std::int64_t{run.fcstyr} - run.first_year + 1;
-    if (run.fcstyr <= 0 || year_of_run < 1 || year_of_run > run.nbyr) return false;
-    const int days_in_year = days_before(13, leapyr_of(run.fcstyr));
-    const int first_day = year_of_run == 1 ? std::max(run.idaf, 1) : 1;
-    const int last_day = year_of_run == run.nbyr && run.idal > 0 ? std::min(run.idal, days_in_year) : days_in_year;
-    return run.fcstday >= first_day && run.fcstday <= last_day;
+bool reaches_forecast_day(const RunOptions& options) {
+    return options.fcstyr > 0 && simulated_days(options, options.fcstyr).contains(options.fcstday);
 }
 
 }  // namespace

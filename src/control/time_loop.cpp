@@ -8,6 +8,7 @@
 #include "control/command_walk.h"
 #include "crop/management/year_end.h"
 #include "formulas/dates.h"
+#include "formulas/run_period.h"
 #include "input/watershed/land_use_updates.h"
 #include "output/reports/standard_report.h"
 #include "output/roll_up.h"
@@ -22,7 +23,12 @@ const Format year_line("(1x,' Executing year ',i4)");
 /// In a run that starts after this day, the farming year of the southern hemisphere ends on it.
 constexpr int midyear = 180;
 
-/// Forgets what the skip years have added to the sums.
+void move_to(Calendar& calendar, int day) {
+    calendar.iida = day;
+    calendar.i_mo = xmon(day, calendar.leapyr);
+}
+
+/// Forgets what the skip years have added to the sums. Those of other objects only start now.
 void start_reporting(Parm& parm) {
     parm.calendar.reporting = true;
     for (Hru& hru : parm.hrus) {
@@ -100,9 +106,9 @@ void begin_year(Run& run, int curyr) {
     calendar.curyr = curyr;
     calendar.iyr = options.first_year + (curyr - 1);
     calendar.leapyr = leapyr_of(calendar.iyr);
-    calendar.id1 = curyr == 1 && options.idaf > 0 ? options.idaf : 1;
-    calendar.last_day = calendar.days_in_year();
-    if (curyr == options.nbyr && options.idal > 0) calendar.last_day = std::min(options.idal, calendar.last_day);
+    const DaySpan days = simulated_days(options, calendar.iyr);
+    calendar.id1 = days.first;
+    calendar.last_day = days.last;
 
     sim_inityr(run.parm);
     std3(run.parm, run.output);
@@ -111,8 +117,7 @@ void begin_year(Run& run, int curyr) {
 void begin_day(Run& run, int day) {
     Parm& parm = run.parm;
     Calendar& calendar = parm.calendar;
-    calendar.iida = day;
-    calendar.i_mo = xmon(day, calendar.leapyr);
+    move_to(calendar, day);
     calendar.nd_30 = calendar.nd_30 % 30 + 1;
 
     sim_initday(parm);
@@ -120,7 +125,7 @@ void begin_day(Run& run, int day) {
         for (Hru& hru : parm.hrus) sum_mineral_nutrients(hru);
     }
     start_forecast_if_due(parm);
-    if (parm.climate.pcpsim <= WeatherSource::generated) clicon(parm, run.weather, run.output.input_std);
+    if (parm.climate.has_weather()) clicon(parm, run.weather, run.output.input_std);
     apply_land_use_updates(parm, run.folder);
 }
 
@@ -139,11 +144,11 @@ void end_day(Run& run) {
 
 void end_year(Run& run) {
     Parm& parm = run.parm;
-    parm.calendar.iida = parm.calendar.last_day + 1;  // these steps are dated on the day after the year
-    parm.calendar.i_mo = xmon(parm.calendar.iida, parm.calendar.leapyr);
+    Calendar& calendar = parm.calendar;
+    move_to(calendar, std::max(calendar.last_day + 1, calendar.id1));  // the first day that was not simulated
 
     // An operation dated before a late start has not been missed: its turn comes in the second year.
-    const bool late_start = parm.calendar.curyr == 1 && parm.options.idaf > midyear;
+    const bool late_start = calendar.curyr == 1 && parm.options.idaf > midyear;
     for (Hru& hru : parm.hrus) {
         mix_biologically(hru, parm.surroundings(hru.hru_sub));
         age_trees(hru, parm.databases);
