@@ -13,7 +13,6 @@ struct Calendar {
     int i_mo = 0;      ///< month
     int id1 = 0;       ///< first day simulated in this year
     int last_day = 0;  ///< last day simulated in this year
-    int immo = 0;      ///< month of the run, from 1
     int nd_30 = 0;     ///< place of the day in the 30-day buffers of the water table
 
     bool reporting = false;  ///< the skip years are over, so results are summed and written
