@@ -83,7 +83,7 @@ private:
     }
 
     void runoff_and_sediment() {
-        skip_heading();
+        file_.skip_heading();
         basin_.ievent = TimeStep{file_.integer("IEVENT", 0, 3)};
         basin_.icrk = file_.integer("ICRK") == 1;
         basin_.surlag = real_or("SURLAG", 4);
@@ -94,7 +94,7 @@ private:
     }
 
     void nutrients_and_pesticides() {
-        skip_heading();
+        file_.skip_heading();
         basin_.rcn_sub_bsn = given_or(file_.real("RCN_SUB_BSN"), 1);
         basin_.cmn = real_or("CMN", 0.0003f);
         basin_.n_updis = real_or("N_UPDIS", 20);
@@ -107,14 +107,14 @@ private:
         basin_.psp = real_or("PSP", 0.4f);
         psp_at_ = file_.location();
         basin_.rsdco = real_or("RSDCO", 0.05f);
-        skip_heading();
+        file_.skip_heading();
         basin_.percop = real_or("PERCOP", 0.5f);
-        skip_heading();
+        file_.skip_heading();
         basin_.isubwq = file_.integer("ISUBWQ") == 1;
     }
 
     void bacteria() {
-        skip_heading();
+        file_.skip_heading();
         basin_.persistent.in_solution = net_die_off("WDPQ", "WGPQ");
         basin_.less_persistent.in_solution = net_die_off("WDLPQ", "WGLPQ");
         basin_.persistent.sorbed = net_die_off("WDPS", "WGPS");
@@ -132,7 +132,7 @@ private:
     }
 
     void flow_routing() {
-        skip_heading();
+        file_.skip_heading();
         basin_.irte = FlowRouting{routing_method("IRTE", 1)};
         basin_.msk_co1 = file_.real("MSK_CO1");
         basin_.msk_co2 = file_.real("MSK_CO2");
@@ -269,8 +269,6 @@ private:
     }
 
     // Single records
-
-    void skip_heading() { file_.skip(1, "a heading"); }
 
     /// Optional records that nothing uses. Being in free format, they are never a blank line.
     void pass_over(std::initializer_list<std::string_view> labels) {

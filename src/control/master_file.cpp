@@ -22,10 +22,6 @@ int read_count(InputFile& file, std::string_view label, int highest = largest_co
     return require_range(file.location(), label, count, 0, highest);
 }
 
-void skip_heading(InputFile& file) {
-    file.skip(1, "a heading");
-}
-
 void read_period(InputFile& file, RunOptions& options) {
     options.nbyr = read_count(file, "NBYR");
     options.first_year = file.integer("IYR", -largest_count, largest_count);
@@ -53,7 +49,7 @@ GaugeFiles read_gauge_counts(InputFile& file, const GaugeLabels& labels) {
 }
 
 void read_gauge_names(InputFile& file, std::string_view label, Numbered<FileName>& names) {
-    skip_heading(file);
+    file.skip_heading();
     int number = 0;
     for (int line = 0; line < name_lines; ++line) {
         const std::string fields = padded(file.line(label), names_per_line * InputFile::name_width);
@@ -65,7 +61,7 @@ void read_gauge_names(InputFile& file, std::string_view label, Numbered<FileName
 
 void read_weather_sources(InputFile& file, MasterFile& master) {
     Climate& climate = master.climate;
-    skip_heading(file);
+    file.skip_heading();
     climate.igen = file.integer("IGEN");
     climate.pcpsim = WeatherSource{file.integer("PCPSIM")};
     master.options.idt = file.integer("IDT");
@@ -114,9 +110,9 @@ float exponential_rain_correction(int seed, float rexp) {
 // Other inputs, and printing
 
 void read_basin_and_database_names(InputFile& file, InputNames& names) {
-    skip_heading(file);
+    file.skip_heading();
     names.bsnfile = file.file_name("BSNFILE");
-    skip_heading(file);
+    file.skip_heading();
     names.plantdb = file.file_name("PLANTDB");
     names.tilldb = file.file_name("TILLDB");
     names.pestdb = file.file_name("PESTDB");
@@ -125,7 +121,7 @@ void read_basin_and_database_names(InputFile& file, InputNames& names) {
 }
 
 void read_special_runs(InputFile& file, RunOptions& options) {
-    skip_heading(file);
+    file.skip_heading();
     options.isproj = Project{file.integer("ISPROJ")};
     options.iclb = file.integer("ICLB");
     file.skip(1, "CALFILE");
@@ -133,7 +129,7 @@ void read_special_runs(InputFile& file, RunOptions& options) {
 
 /// The positive entries of a list of `length`; none if it does not start with one.
 std::vector<int> read_selection(InputFile& file, std::string_view label, std::size_t length) {
-    skip_heading(file);
+    file.skip_heading();
     std::vector<int> entries(length);
     file.list(label, entries);
     if (entries.front() <= 0) return {};
@@ -154,12 +150,12 @@ std::vector<int> read_columns(InputFile& file, std::string_view label, std::size
 
 void read_printing(InputFile& file, MasterFile& master) {
     PrintOptions& options = master.options;
-    skip_heading(file);
+    file.skip_heading();
     options.iprint = PrintCode{file.integer("IPRINT")};
     options.nyskip = file.integer("NYSKIP");
     options.ilog = file.integer("ILOG") > 0;
     options.iprp = file.integer("IPRP");
-    skip_heading(file);
+    file.skip_heading();
     options.ipdvar = read_columns(file, "IPDVAR", 20, reach_column_count);
     options.ipdvab = read_columns(file, "IPDVAB", 15, subbasin_column_count);
     options.ipdvas = read_columns(file, "IPDVAS", 20, hru_column_count);
@@ -191,7 +187,7 @@ MasterFile parse_master_file(const InputFolder& folder) {
     MasterFile master;
     file.skip(2, "a heading");
     for (std::string& line : master.options.title) line = padded(file.line("the title"), 80);
-    skip_heading(file);
+    file.skip_heading();
     master.names.figfile = file.file_name("FIGFILE");
     read_period(file, master.options);
     read_weather_sources(file, master);

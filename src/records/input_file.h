@@ -26,6 +26,7 @@ public:
     // Whole lines
 
     void skip_title() { skip(1, "the title"); }
+    void skip_heading() { skip(1, "a heading"); }
     void skip(int count, std::string_view label);
 
     /// Passes over as many of `count` lines as the file has; false if it ends first.

@@ -56,16 +56,16 @@ bool read_record(InputFile& file, CropRecord& record) {
     std::array<std::string, 3> unused;
     list("the plant class", record.number, crop.cpnm, plant_class);
     record.leaves_at =
-        list("the growth of a crop", crop.bio_e, crop.hvsti, crop.blai, record.early_leaves.x, record.early_leaves.y,
+        list("BIO_E to RDMX", crop.bio_e, crop.hvsti, crop.blai, record.early_leaves.x, record.early_leaves.y,
              record.late_leaves.x, record.late_leaves.y, crop.dlai, crop.chtmx, crop.rdmx);
-    record.nutrients_at = list("the temperatures and nutrients of a crop", crop.t_opt, crop.t_base, crop.cnyld,
-                               crop.cpyld, crop.pltnfr.emergence, crop.pltnfr.half_mature, crop.pltnfr.mature,
+    record.nutrients_at = list("T_OPT to PLTPFR", crop.t_opt, crop.t_base, crop.cnyld, crop.cpyld,
+                               crop.pltnfr.emergence, crop.pltnfr.half_mature, crop.pltnfr.mature,
                                crop.pltpfr.emergence, crop.pltpfr.half_mature, crop.pltpfr.mature);
-    record.conductance_at = list("the water use and residue of a crop", crop.wsyf, record.cover_factor, crop.gsi,
-                                 record.conductance.x, record.conductance.y, unused, crop.rsdco_pl, crop.alai_min);
+    record.conductance_at = list("WSYF to ALAI_MIN", crop.wsyf, record.cover_factor, crop.gsi, record.conductance.x,
+                                 record.conductance.y, unused, crop.rsdco_pl, crop.alai_min);
     line([&] {
-        return file.columns_unless_ended(tree_line, "the stand of a crop", crop.bio_leaf, crop.mat_yrs, crop.bmx_trees,
-                                         crop.ext_coef, crop.bm_dieoff);
+        return file.columns_unless_ended(tree_line, "BIO_LEAF to BM_DIEOFF", crop.bio_leaf, crop.mat_yrs,
+                                         crop.bmx_trees, crop.ext_coef, crop.bm_dieoff);
     });
     crop.idc = static_cast<PlantClass>(plant_class);
     return complete;
@@ -75,7 +75,7 @@ void apply_defaults(Crop& crop, const Basin& basin) {
     crop.cpnm = padded(crop.cpnm, 4);
     crop.open_water = crop.cpnm == "WATR";
     crop.bmx_trees *= 1000;  // from t/ha
-    if (crop.bm_dieoff <= negligible) crop.bm_dieoff = 1;
+    crop.bm_dieoff = given_or(crop.bm_dieoff, 1);
     if (crop.ext_coef < negligible) crop.ext_coef = 0.65f;
     if (crop.rsdco_pl < negligible) crop.rsdco_pl = basin.rsdco;
     crop.blai = std::clamp(crop.blai, 0.0f, 10.0f);
@@ -99,8 +99,9 @@ bool fit(SCurve& curve, const Point& first, const Point& second) {
 /// Fractions that do not fall with age are made to, and the curve all but reaches the last of them at maturity.
 bool fit(NutrientFractions& fractions) {
     constexpr float least_fall = 0.0001f;
-    if (fractions.emergence - fractions.half_mature < least_fall)
+    if (fractions.emergence - fractions.half_mature < least_fall) {
         fractions.half_mature = fractions.emergence - least_fall;
+    }
     if (fractions.half_mature - fractions.mature < least_fall) fractions.mature *= 0.75f;
     const float fall = fractions.emergence - fractions.mature;
     if (fall == 0 || std::isinf(fall)) return false;

@@ -41,9 +41,7 @@ SoilChemistry readchm(InputFile& file, Contaminants& hru, Parm& parm) {
     file.optional_skip(4);
     read_pesticides(file, hru, parm);
 
-    for (float& coefficient : chemistry.pperco_sub) {
-        if (coefficient <= negligible) coefficient = parm.basin.pperco;
-    }
+    for (float& coefficient : chemistry.pperco_sub) coefficient = given_or(coefficient, parm.basin.pperco);
     return chemistry;
 }
 

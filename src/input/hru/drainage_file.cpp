@@ -5,12 +5,11 @@
 namespace morvandel {
 
 void readsdr(InputFile& file, Drainage& drains, const Basin& basin) {
-    float unused = 0;
     while (file.optional_skip()) {  // a further title starts the values afresh
         file.optional("RE", drains.re);
         file.optional("SDRAIN", drains.sdrain);
         file.optional("DRAIN_CO", drains.drain_co);
-        file.optional("PC", unused);
+        file.optional_real("PC");  // not used
         file.optional("LATKSATF", drains.latksatf);
     }
     drains.re = positive_or(drains.re, basin.re_bsn);

@@ -32,10 +32,8 @@ void read_hillslope(InputFile& file, Hru& hru) {
 
 void read_compensation_factors(InputFile& file, SoilProfile& soil) {
     constexpr float least_given = 0.0001f;  // up to here the basin's value stays
-    float esco = 0;
-    float epco = 0;
-    file.optional("ESCO", esco);
-    file.optional("EPCO", epco);
+    const float esco = file.optional_real("ESCO");
+    const float epco = file.optional_real("EPCO");
     if (esco > least_given) soil.esco = esco;
     if (epco > least_given) soil.epco = epco;
     if (soil.esco <= 0) soil.esco = 0.95f;
@@ -50,10 +48,9 @@ struct PotholeContents {
 
 PotholeContents read_pothole(InputFile& file, Pothole& pothole) {
     PotholeContents contents;
-    float unused = 0;
     file.optional("POT_FR", pothole.pot_fr);
-    file.optional("FLD_FR", unused);
-    file.optional("RIP_FR", unused);
+    file.optional_real("FLD_FR");  // not used
+    file.optional_real("RIP_FR");  // not used
     file.optional_skip();
     file.optional("POT_TILEMM", pothole.pot_tilemm);
     file.optional("POT_VOLXMM", pothole.pot_volxmm);
@@ -70,12 +67,9 @@ void fill_pothole(Hru& hru, const PotholeContents& contents) {
 }
 
 void read_carbon_coefficients(InputFile& file, SoilProfile& soil) {
-    file.optional("CF", soil.cf);
-    file.optional("CFH", soil.cfh);
-    file.optional("CFDEC", soil.cfdec);
-    soil.cf = positive_or(soil.cf, 1.0f);
-    soil.cfh = positive_or(soil.cfh, 1.0f);
-    soil.cfdec = positive_or(soil.cfdec, 0.055f);
+    soil.cf = positive_or(file.optional_real("CF"), 1.0f);
+    soil.cfh = positive_or(file.optional_real("CFH"), 1.0f);
+    soil.cfdec = positive_or(file.optional_real("CFDEC"), 0.055f);
 }
 
 void read_caps(InputFile& file, ConcentrationCaps& caps) {
@@ -93,22 +87,19 @@ void readhru(InputFile& file, Hru& hru, float sub_km, const Basin& basin) {
     const float share = file.real("HRU_FR");
     read_hillslope(file, hru);
 
-    float unused = 0;
     file.optional("CANMX", hru.canmx);  // the file may end from here on
     read_compensation_factors(file, hru);
     file.optional("RSDIN", hru.rsdin);
     file.optional("ERORGN", hru.erorgn);
     file.optional("ERORGP", hru.erorgp);
     const PotholeContents pothole = read_pothole(file, hru);
-    file.optional("DEP_IMP", hru.dep_imp);
+    hru.dep_imp = positive_or(file.optional_real("DEP_IMP"), basin.depimp_bsn);
     file.optional_skip(3);
-    file.optional("EVPOT", unused);
-    file.optional("DIS_STREAM", hru.dis_stream);
+    file.optional_real("EVPOT");  // not used
+    hru.dis_stream = positive_or(file.optional_real("DIS_STREAM"), 35.0f);
     read_carbon_coefficients(file, hru);
     read_caps(file, hru);
 
-    hru.dep_imp = positive_or(hru.dep_imp, basin.depimp_bsn);
-    hru.dis_stream = positive_or(hru.dis_stream, 35.0f);
     set_share(hru, share, sub_km);
     fill_pothole(hru, pothole);
 }

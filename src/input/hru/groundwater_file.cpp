@@ -18,22 +18,18 @@ void readgw(InputFile& file, Aquifer& aquifer) {
     aquifer.revapmn = file.real("REVAPMN");
     aquifer.rchrg_dp = file.real("RCHRG_DP");
 
-    float nitrate_concentration = 0;      // mg N/L
-    float nitrate_half_life = 0;          // days
-    file.optional("GWHT", aquifer.gwht);  // the file may end from here on
-    file.optional("GW_SPYLD", aquifer.gw_spyld);
-    file.optional("SHALLST_N", nitrate_concentration);
-    file.optional("GWMINP", aquifer.gwminp);
-    file.optional("HLIFE_NGW", nitrate_half_life);
-    file.optional("LAT_ORGN", aquifer.lat_orgn);
-    file.optional("LAT_ORGP", aquifer.lat_orgp);
+    aquifer.gwht = file.optional_real("GWHT");  // the file may end from here on
+    aquifer.gw_spyld = file.optional_real("GW_SPYLD");
+    const float nitrate_concentration = file.optional_real("SHALLST_N");  // mg N/L
+    aquifer.gwminp = file.optional_real("GWMINP");
+    const float nitrate_half_life = positive_or(file.optional_real("HLIFE_NGW"), 365.0f);  // days
+    aquifer.lat_orgn = given_or(file.optional_real("LAT_ORGN"), 0);
+    aquifer.lat_orgp = given_or(file.optional_real("LAT_ORGP"), 0);
 
-    if (aquifer.lat_orgn <= negligible) aquifer.lat_orgn = 0;
-    if (aquifer.lat_orgp <= negligible) aquifer.lat_orgp = 0;
     aquifer.alpha_bfe = std::exp(-aquifer.alpha_bf);
     aquifer.gw_delaye = std::exp(-1 / (aquifer.delay + negligible));
     aquifer.shallst_n = nitrate_concentration * aquifer.shallst / 100;
-    aquifer.gw_nloss = std::exp(-0.693f / positive_or(nitrate_half_life, 365.0f));
+    aquifer.gw_nloss = std::exp(-0.693f / nitrate_half_life);
 }
 
 }  // namespace morvandel

@@ -12,13 +12,9 @@ namespace morvandel {
 
 namespace {
 
-void skip_heading(InputFile& file) {
-    file.skip(1, "a heading");
-}
-
 /// Returns the line that names the land cover.
 Location read_land_cover(InputFile& file, Hru& hru, const Database<Crop>& crops) {
-    skip_heading(file);
+    file.skip_heading();
     hru.igro = file.integer("IGRO") == 1;
     hru.idplt = file.integer("IDPLT");
     Location cover_line = file.location();
@@ -41,7 +37,7 @@ void rate_filter_strip(FilterStrip& strip) {
 }
 
 void read_general_management(InputFile& file, Hru& hru) {
-    skip_heading(file);
+    file.skip_heading();
     hru.biomix = positive_or(file.real("BIOMIX"), 0.2f);
     hru.cn2 = std::clamp(file.real("CN2"), 35.0f, 98.0f);
     hru.usle_p = std::clamp(file.real("USLE_P"), 0.0f, 1.0f);
@@ -59,7 +55,7 @@ float composite_curve_number(float pervious, const UrbanLand& land) {
 }
 
 void read_urban_land(InputFile& file, Hru& hru, const Database<UrbanLand>& lands) {
-    skip_heading(file);
+    file.skip_heading();
     const int method = file.integer("IURBAN");
     hru.urblu = file.integer("URBLU");
     if (hru.urblu == 0) return;
@@ -73,7 +69,7 @@ void read_urban_land(InputFile& file, Hru& hru, const Database<UrbanLand>& lands
 }
 
 void read_irrigation(InputFile& file, Hru& hru) {
-    skip_heading(file);
+    file.skip_heading();
     const int source = file.integer("IRRSC");
     hru.irrsc = source > 0 ? static_cast<IrrigationSource>(source) : IrrigationSource::outside;
     hru.irrno = positive_or(file.integer("IRRNO"), hru.hru_sub);
@@ -84,7 +80,7 @@ void read_irrigation(InputFile& file, Hru& hru) {
 
 void read_drains(InputFile& file, Drainage& drains, const Basin& basin) {
     constexpr float least = 0.001f;
-    skip_heading(file);
+    file.skip_heading();
     drains.ddrain = file.real("DDRAIN");
     drains.tdrain = file.real("TDRAIN");
     drains.gdrain = file.real("GDRAIN");
@@ -105,9 +101,9 @@ void readmgt(InputFile& file, Hru& hru, Parm& parm) {
     read_urban_land(file, hru, parm.databases.urban_lands);
     read_irrigation(file, hru);
     read_drains(file, hru, parm.basin);
-    skip_heading(file);
+    file.skip_heading();
     hru.nrot = file.integer("NROT");
-    skip_heading(file);
+    file.skip_heading();
     if (hru.nrot > 0) read_schedule(file, hru, parm);
 
     // Bare land starts as it will be left when the rotation has gone round: after its last crop.

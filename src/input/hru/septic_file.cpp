@@ -10,10 +10,7 @@ namespace {
 
 /// The next value times `scale`. Where that comes to nothing, `fallback`, which is not scaled.
 float read_or(InputFile& file, std::string_view label, float fallback, float scale = 1) {
-    float value = 0;
-    file.optional(label, value);
-    value *= scale;
-    return given_or(value, fallback);
+    return given_or(file.optional_real(label) * scale, fallback);
 }
 
 void read_coefficients(InputFile& file, BiozoneCoefficients& biozone) {
@@ -45,27 +42,22 @@ void readsepticbz(InputFile& file, SepticSystem& system, const Database<SepticEf
     if (system.isep_typ < 1) return;
     const Location type_line = file.location();
 
-    int status = 0;
-    float people = 0;
-    float area = 0;  // m2
     file.optional("ISEP_IYR", system.isep_iyr);
-    file.optional("ISEP_OPT", status);
-    file.optional("SEP_CAP", people);
-    file.optional("BZ_AREA", area);
+    system.isep_opt = static_cast<SepticStatus>(file.optional_integer("ISEP_OPT"));
+    const float people = file.optional_real("SEP_CAP");
+    const float area = file.optional_real("BZ_AREA");  // m2
     if (system.isep_iyr == 0) system.isep_iyr = first_year;
-    system.isep_opt = static_cast<SepticStatus>(status);
     if (system.isep_opt != SepticStatus::none) {
         const SepticEffluent& effluent = require_record(type_line, "ISEP_TYP", system.isep_typ, effluents, "septic");
         if (area <= 0) file.fail("expected a value above 0 for BZ_AREA, found " + to_text(area));
         system.qstemm = effluent.sptqs * people / area * 1000;
     }
 
-    int unused = 0;
     file.optional("ISEP_TFAIL", system.isep_tfail);
     system.bz_z = read_or(file, "BZ_Z", 500);
     system.bz_thk = read_or(file, "BZ_THK", 20);
-    file.optional("SEP_STRM_DIST", unused);
-    file.optional("SEP_DEN", unused);
+    file.optional_integer("SEP_STRM_DIST");  // not used
+    file.optional_integer("SEP_DEN");        // not used
     read_coefficients(file, system);
 }
 

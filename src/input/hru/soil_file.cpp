@@ -30,13 +30,12 @@ void require_rising_depths(const Location& line, const SoilProfile& soil, const 
 
 /// Makes a layer for each depth up to the first blank one.
 void read_depths(InputFile& file, SoilProfile& soil) {
-    constexpr int added_later = 1;
     std::array<float, max_layers + 1> depths{};
     file.columns(layer_format, "SOL_Z", depths);
     const auto end = std::find_if(depths.begin(), depths.end(), [](float depth) { return depth <= no_depth; });
     const int count = require_range(file.location(), "the number of layers in SOL_Z",
                                     static_cast<int>(end - depths.begin()), 1, max_layers);
-    soil.layers.reserve(count + added_later);
+    soil.layers.reserve(count + 1);  // with the thin one on top
     for (const float depth : std::span(depths.begin(), end)) soil.layers.add().sol_z = depth;
     require_rising_depths(file.location(), soil, "SOL_Z");
 }
@@ -104,8 +103,8 @@ void complete_layers(SoilProfile& soil, Project project) {
         layer.sol_n = layer.sol_cbn / humus_carbon_per_nitrogen;
         if (project == Project::adjusted_input) layer.sol_k = estimate_ksat(layer.sol_clay);
         if (layer.sol_k <= 0) layer.sol_k = typical_ksat(soil.hydgrp);
-        layer.sol_bd = layer.sol_bd <= negligible ? 1.3f : std::min(layer.sol_bd, 2.0f);
-        if (layer.sol_cal <= negligible) layer.sol_cal = 2.8f;
+        layer.sol_bd = std::min(given_or(layer.sol_bd, 1.3f), 2.0f);
+        layer.sol_cal = given_or(layer.sol_cal, 2.8f);
     }
 }
 
@@ -168,7 +167,7 @@ void readsol(InputFile& file, Hru& hru, const SoilChemistry& chemistry, const Pa
     file.columns(root_depth_format, "SOL_ZMX", hru.sol_zmx);
     file.columns(anion_format, "ANION_EXCL", hru.anion_excl);
     file.columns(crack_format, "SOL_CRK", hru.sol_crk);
-    file.skip(1, "a heading");
+    file.skip_heading();
     read_depths(file, hru);
     const Location depths_line = file.location();
     read_properties(file, hru);
@@ -180,7 +179,7 @@ void readsol(InputFile& file, Hru& hru, const SoilChemistry& chemistry, const Pa
     if (hru.isep_opt != SepticStatus::none) make_biozone(depths_line, hru);
 
     hru.sol_alb = std::max(hru.sol_alb, 0.1f);
-    if (hru.anion_excl <= negligible) hru.anion_excl = parm.basin.anion_excl_bsn;
+    hru.anion_excl = given_or(hru.anion_excl, parm.basin.anion_excl_bsn);
     if (hru.anion_excl >= 1) hru.anion_excl = 0.99f;
     if (hru.rsdin > 0) hru.layers(1).sol_rsd = hru.rsdin;
 }

@@ -6,45 +6,23 @@
 #include "formulas/area_law.h"
 #include "formulas/hru_properties.h"
 #include "formulas/numbers.h"
+#include "input/water_bodies/stored_water.h"
 
 namespace morvandel {
 
 namespace {
 
-/// The area and volume of an impoundment at one water level.
-struct Level {
-    float& area;
-    float& volume;
-};
-
-/// The principal and the emergency spillway of a pond; the normal and the highest level of a wetland.
-struct Levels {
-    Level low;
-    Level high;
-
-    bool hold_water() const { return low.volume + high.volume > 0; }
-};
-
-/// Volumes are still in 10^4 m3.
-void estimate_missing_sizes(const Levels& levels) {
-    const auto& [low, high] = levels;
-    high.volume = positive_or(high.volume, 1.11f * low.volume);
-    low.volume = positive_or(low.volume, 0.9f * high.volume);
-    low.area = positive_or(low.area, 0.08f * low.volume);
-    high.area = positive_or(high.area, 1.5f * low.area);
-}
-
 /// From 10^4 m3 and mg/L. All the sediment at the start is silt.
 void convert_units(Impoundment& water, const Levels& levels) {
-    for (float* volume : {&levels.low.volume, &levels.high.volume, &water.vol}) *volume *= 10000;
-    water.sed *= 1e-6f;
-    water.nsed *= 1e-6f;
+    for (float* volume : {&levels.low.volume, &levels.high.volume, &water.vol}) *volume *= m3_per_volume_unit;
+    water.sed *= t_m3_per_mg_l;
+    water.nsed *= t_m3_per_mg_l;
     water.classes = {.sil = water.sed};
 }
 
 void complete(Pond& pond, const Levels& levels) {
     estimate_missing_sizes(levels);
-    pond.vol = std::min(pond.vol, pond.pvol + 0.1f * (pond.evol - pond.pvol));
+    pond.vol = std::min(pond.vol, largest_initial_volume(levels));
     convert_units(pond, levels);
     pond.area = spillway_area_law({pond.psa, pond.pvol}, {pond.esa, pond.evol});
 }

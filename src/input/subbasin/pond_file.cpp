@@ -7,6 +7,7 @@
 
 #include "formulas/numbers.h"
 #include "input/urban/structure_design.h"
+#include "input/water_bodies/stored_water.h"
 #include "records/text.h"
 
 // The file may end after any record, and a value that is missing or cannot be read stays 0.
@@ -40,9 +41,7 @@ float read_settling_velocity(InputFile& file) {
     const std::optional<std::string_view> line = file.optional_line();
     if (!line || is_blank(*line)) return 0;
     file.step_back();
-    float size = 0;  // micrometres
-    file.optional("PND_D50", size);
-    return square(size / 1000) * 9864;
+    return settling_velocity(file.optional_real("PND_D50"));
 }
 
 void read_pond(InputFile& file, Pond& pond) {

@@ -24,7 +24,7 @@ const Format band_message(
 /// The two snow temperatures have no such default: without values of their own the bands keep 0.
 void take_basin_defaults(Subbasin& subbasin, const Basin& basin) {
     if (subbasin.harg_petco < negligible) subbasin.harg_petco = 0.0023f;
-    if (subbasin.cncoef_sub <= negligible) subbasin.cncoef_sub = basin.cncoef > negligible ? basin.cncoef : 1;
+    subbasin.cncoef_sub = given_or(subbasin.cncoef_sub, given_or(basin.cncoef, 1));
     for (ElevationBand& band : subbasin.bands) {
         if (band.smfmx < negligible) band.smfmx = basin.smfmx;
         if (band.smfmn < negligible) band.smfmn = basin.smfmn;

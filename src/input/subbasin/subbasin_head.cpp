@@ -13,10 +13,6 @@ namespace {
 const Format adjustment_format("(f8.4,f4.2,5f8.3)");
 const Format row_format("(10f8.1)");
 
-void skip_heading(InputFile& file) {
-    file.skip(1, "a heading");
-}
-
 void read_adjustments(InputFile& file, Subbasin& subbasin) {
     SnowParameters snow;
     file.columns(adjustment_format, "the subbasin's own coefficients", subbasin.harg_petco, subbasin.cncoef_sub,
@@ -30,7 +26,7 @@ void read_position(InputFile& file, Subbasin& subbasin, SubbasinHead& head) {
         head.gauges.push_back({variable, number, file.location()});
         return number;
     };
-    skip_heading(file);
+    file.skip_heading();
     subbasin.sub_lat = file.real("SUB_LAT");
     subbasin.sub_elev = file.real("SUB_ELEV");
     subbasin.irgage = gauge("IRGAGE", WeatherVariable::rain);
@@ -47,17 +43,17 @@ void read_position(InputFile& file, Subbasin& subbasin, SubbasinHead& head) {
 template <class Owner>
 void read_row(InputFile& file, std::string_view label, std::span<Owner> owners, float Owner::*member) {
     std::array<float, band_count> values{};
-    skip_heading(file);
+    file.skip_heading();
     file.columns(row_format, label, std::span(values).first(owners.size()));
     for (std::size_t n = 0; n < owners.size(); ++n) owners[n].*member = values[n];
 }
 
 void read_bands(InputFile& file, Subbasin& subbasin, SubbasinHead& head) {
     const std::span<ElevationBand> bands(subbasin.bands);
-    skip_heading(file);
+    file.skip_heading();
     read_row(file, "ELEVB", bands, &ElevationBand::elevb);
     read_row(file, "ELEVB_FR", bands, &ElevationBand::elevb_fr);
-    skip_heading(file);
+    file.skip_heading();
     file.columns(row_format, "SNOEB", head.snoeb);
     subbasin.plaps = file.real("PLAPS");
     subbasin.tlaps = file.real("TLAPS");
@@ -102,24 +98,24 @@ SubbasinHead read_subbasin_head(InputFile& file, Subbasin& subbasin, Project pro
     if (project == Project::adjusted_input) {
         read_adjustments(file, subbasin);
     } else {
-        skip_heading(file);
+        file.skip_heading();
     }
     read_position(file, subbasin, head);
     read_bands(file, subbasin, head);
 
-    skip_heading(file);
+    file.skip_heading();
     head.ch_l1 = file.real("CH_L1");
     const Location length_line = file.location();
     read_tributary(file, subbasin.tributary);
 
-    skip_heading(file);
+    file.skip_heading();
     head.pond_file = file.file_name("PNDFILE");
-    skip_heading(file);
+    file.skip_heading();
     head.water_use_file = file.file_name("WUSFILE");
     head.snow_band_file = read_snow_band_name(file);
     read_climate_change(file, subbasin);
 
-    skip_heading(file);
+    file.skip_heading();
     subbasin.hrutot = std::max(file.integer("HRUTOT"), 0);
     file.skip(8, "the headings of the HRUs");
     if (subbasin.hrutot > 0 && head.ch_l1 < 0) {

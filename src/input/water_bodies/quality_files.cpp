@@ -9,16 +9,16 @@ constexpr float days_per_year = 365;
 
 /// The ten records of the routed pesticide with which both files end. Returns its concentration in the bed, mg/m3.
 float read_pesticide(InputFile& file, PesticideRates& rates) {
-    rates.rea = given_or(file.optional_real("PST_REA"), 0.007f);
-    rates.vol = given_or(file.optional_real("PST_VOL"), 0.01f);
-    rates.koc = given_or(file.optional_real("PST_KOC"), 0);
-    rates.stl = given_or(file.optional_real("PST_STL"), 1);
-    rates.rsp = given_or(file.optional_real("PST_RSP"), 0.002f);
-    rates.mix = given_or(file.optional_real("PST_MIX"), 0.001f);
-    const float bed_concentration = given_or(file.optional_real("SEDPST_CONC"), 0);
-    rates.bed_rea = given_or(file.optional_real("SEDPST_REA"), 0.05f);
-    rates.bed_bry = given_or(file.optional_real("SEDPST_BRY"), 0.002f);
-    rates.bed_act = given_or(file.optional_real("SEDPST_ACT"), 0.03f);
+    rates.rea = given_or(file.optional_real("CHPST_REA, LKPST_REA"), 0.007f);
+    rates.vol = given_or(file.optional_real("CHPST_VOL, LKPST_VOL"), 0.01f);
+    rates.koc = given_or(file.optional_real("CHPST_KOC, LKPST_KOC"), 0);
+    rates.stl = given_or(file.optional_real("CHPST_STL, LKPST_STL"), 1);
+    rates.rsp = given_or(file.optional_real("CHPST_RSP, LKPST_RSP"), 0.002f);
+    rates.mix = given_or(file.optional_real("CHPST_MIX, LKPST_MIX"), 0.001f);
+    const float bed_concentration = given_or(file.optional_real("SEDPST_CONC, LKSPST_CONC"), 0);
+    rates.bed_rea = given_or(file.optional_real("SEDPST_REA, LKSPST_REA"), 0.05f);
+    rates.bed_bry = given_or(file.optional_real("SEDPST_BRY, LKSPST_BRY"), 0.002f);
+    rates.bed_act = given_or(file.optional_real("SEDPST_ACT, LKSPST_ACT"), 0.03f);
     return bed_concentration;
 }
 
@@ -57,8 +57,10 @@ void readlwq(InputFile& file, Reservoir& reservoir) {
     file.optional_skip(2);
     reservoir.ires1 = file.optional_integer("IRES1");
     reservoir.ires2 = file.optional_integer("IRES2");
-    for (float& settling : reservoir.psetlr) settling = file.optional_real("PSETLR") / days_per_year;
-    for (float& settling : reservoir.nsetlr) settling = file.optional_real("NSETLR") / days_per_year;
+    reservoir.psetlr(1) = file.optional_real("PSETLR1") / days_per_year;
+    reservoir.psetlr(2) = file.optional_real("PSETLR2") / days_per_year;
+    reservoir.nsetlr(1) = file.optional_real("NSETLR1") / days_per_year;
+    reservoir.nsetlr(2) = file.optional_real("NSETLR2") / days_per_year;
     reservoir.chlar = given_or(file.optional_real("CHLAR"), 1);
     reservoir.seccir = given_or(file.optional_real("SECCIR"), 1);
     reservoir.res_nutrients.orgp = kilograms("RES_ORGP");

@@ -6,13 +6,10 @@
 
 #include "formulas/area_law.h"
 #include "formulas/numbers.h"
+#include "input/water_bodies/stored_water.h"
 
 namespace morvandel {
 namespace {
-
-/// The file gives volumes in 10^4 m3.
-constexpr float m3_per_unit = 10000;
-constexpr float t_m3_per_mg_l = 1e-6f;
 
 /// The areas, ha, and the volumes at the emergency and the principal spillway, and the volume at the start.
 void read_size(InputFile& file, ReservoirWater& reservoir) {
@@ -22,22 +19,21 @@ void read_size(InputFile& file, ReservoirWater& reservoir) {
     float pvol = file.optional_real("RES_PVOL");
     const float vol = file.optional_real("RES_VOL");
 
-    pvol = positive_or(pvol, pvol + evol > 0 ? 0.9f * evol : 60000);
-    evol = positive_or(evol, 1.11f * pvol);
-    psa = positive_or(psa, 0.08f * pvol);
-    esa = positive_or(esa, 1.5f * psa);
-    reservoir.res_vol = std::min(vol, pvol + 0.1f * (evol - pvol)) * m3_per_unit;
-    reservoir.res_pvol = pvol * m3_per_unit;
-    reservoir.res_evol = evol * m3_per_unit;
+    const Levels spillways{{psa, pvol}, {esa, evol}};
+    if (!spillways.hold_water()) pvol = positive_or(pvol, 60000.0f);
+    estimate_missing_sizes(spillways);
+    reservoir.res_vol = std::min(vol, largest_initial_volume(spillways)) * m3_per_volume_unit;
+    reservoir.res_pvol = pvol * m3_per_volume_unit;
+    reservoir.res_evol = evol * m3_per_volume_unit;
     reservoir.br = spillway_area_law({psa, reservoir.res_pvol}, {esa, reservoir.res_evol});
 }
 
 void read_sediment(InputFile& file, ReservoirSediment& reservoir, int steps_per_day) {
     reservoir.res_sed = file.optional_real("RES_SED") * t_m3_per_mg_l;
     reservoir.res_nsed = file.optional_real("RES_NSED") * t_m3_per_mg_l;
-    const float given_size = file.optional_real("RES_D50");                            // um
-    reservoir.velsetlr = given_size > 0 ? square(given_size / 1000) * 9864 : 0.9864f;  // by Stokes' law
-    reservoir.sed_stlr = std::exp(-0.184f * positive_or(given_size, 10.0f) / real(steps_per_day));
+    const float size = positive_or(file.optional_real("RES_D50"), 10.0f);  // micrometres
+    reservoir.velsetlr = settling_velocity(size);
+    reservoir.sed_stlr = std::exp(-0.184f * size / real(steps_per_day));
 }
 
 /// Two half years, each under a heading.
@@ -76,7 +72,7 @@ FileName read_outflow_rules(InputFile& file, ReservoirWater& reservoir) {
     reservoir.iflod1r = file.optional_integer("IFLOD1R");
     reservoir.iflod2r = file.optional_integer("IFLOD2R");
     reservoir.ndtargr = positive_or(file.optional_integer("NDTARGR"), 15);
-    reservoir.starg = read_months(file, "STARG", m3_per_unit);
+    reservoir.starg = read_months(file, "STARG", m3_per_volume_unit);
     reservoir.daily_outflow_file = optional_name(file);
     return monthly_outflow_file;
 }
@@ -94,7 +90,7 @@ void readres(Parm& parm, const InputFolder& folder, InputFile& file, int number)
     read_sediment(file, reservoir, parm.basin.routes_steps() ? parm.options.nstep : 1);
     reservoir.res_k = file.optional_real("RES_K");
     const FileName monthly_outflow_file = read_outflow_rules(file, reservoir);
-    reservoir.wuresn = read_months(file, "WURESN", m3_per_unit);
+    reservoir.wuresn = read_months(file, "WURESN", m3_per_volume_unit);
     reservoir.wurtnf = file.optional_real("WURTNF");
     reservoir.evrsv = positive_or(file.optional_real("EVRSV"), 0.6f);
     reservoir.oflowmn_fps = file.optional_real("OFLOWMN_FPS") * reservoir.res_pvol;

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "example_basin.h"
+
+namespace morvandel::test {
+namespace {
+
+ExampleBasin one_year() {
+    return ExampleBasin().set("file.cio", "NBYR", 1);
+}
+
+void expect_same_results(const RunResult& run, const RunResult& reference) {
+    for (const char* file : {"input.std", "output.std", "output.hru", "output.sub", "output.rch", "output.rsv"}) {
+        EXPECT_TRUE(run.text(file) == reference.text(file)) << file << " differs";
+    }
+}
+
+TEST(InputFiles, GiveTheSameResultsWithCrLfLineEnds) {
+    const RunResult run = one_year().replace("*", "\n", "\r\n").run();
+    EXPECT_EQ(run.err, "");
+    expect_same_results(run, one_year().run());
+}
+
+/// One spoilt line of the river example, and the message that it earns.
+struct Fault {
+    std::string file;
+    int line = 0;
+    std::string text;
+    std::string message;
+};
+
+TEST(InputFiles, ABadValueIsReportedWithItsFileAndLine) {
+    const std::vector<Fault> faults{
+        {"file.cio", 8, "ten", "for NBYR, found \"ten\""},
+        {"basin.fig", 12, "subbasin       1     x     2", "found \"x\""},
+        {"basin.bsn", 20, "4.O", "for SURLAG, found \"4.O\""},
+        {"s3.sub", 6, "high", "for SUB_ELEV, found \"high\""},
+        {"climate.wgn", 9, "  50.0  4o.0", "for PCPMM, found \"4o.0\""},
+        {"s2_past.hru", 5, "-0.1", "for OV_N, found -0.1"},
+        {"s4_wood.mgt", 8, "1800.0", "for PHU_PLT, found \"1800.0\""},
+        {"s5_corn.mgt", 33, "  5  2           1   99", "crop database for the crop, found 99"},
+        {"clayloam.sol", 8, "SOL_Z                            300.00      200.00", "for SOL_Z, found 200 after 300"},
+        {"grass.chm", 13, "99 0 0 0", "for the pesticide, found 99"},
+        {"s1_corn.ops", 2, " 13  1     2011  3", "0 to 12 for the month, found 13"},
+        {"s2.gw", 4, "3l.0", "for DELAY, found \"3l.0\""},
+        {"s5_town.sep", 6, "0.0", "for BZ_AREA, found 0"},
+        {"s4.rte", 3, "0.0", "for CH_D, found 0"},
+        {"lake.res", 2, "6", "1 to 5 for RES_SUB, found 6"},
+        {"works.pnt", 7, "1800.0 none", "found \"none\""},
+        {"crop.dat", 2, "37.0 0.52 five", "for BIO_E to RDMX, found \"five\""},
+        {"till.dat", 2, "  -2", "found -2"},
+        {"pest.dat", 2, " -2", "found -2"},
+        {"fert.dat", 2, "  -2", "found -2"},
+        {"urban.dat", 3, " -2", "found -2"},
+        {"septic.dat", 8, " -2", "found -2"},
+        {"lup.dat", 1, "    1  May    1 2011 shares.dat", "found \"May\""},
+
+        // A file that must exist is missed at the line that names it.
+        {"file.cio", 49, "none.dat", "cannot open \"none.dat\""},
+        {"file.cio", 78, "none.dat", "cannot open \"none.dat\""},
+        {"basin.fig", 31, "          none.res", "cannot open \"none.res\""},
+        {"s2.sub", 12, "none.wgn", "cannot open \"none.wgn\""},
+        {"s2.sub", 34, "none.sno", "cannot open \"none.sno\""},
+        {"s2.sub", 63, "s2_past.hru  s2_past.mgt  none.sol", "cannot open \"none.sol\""},
+    };
+    ExampleBasin sound = one_year().set("*.sep", "ISEP_OPT", 1);
+    sound.append("grass.chm", "").append("s1_corn.ops", "").write("lup.dat", "\n");  // room for a line
+    for (const Fault& fault : faults) {
+        const std::string place = fault.file + ':' + std::to_string(fault.line) + ": error: ";
+        const std::string original = sound.read(fault.file);
+        const RunResult run = sound.set_line(fault.file, fault.line, fault.text).try_run();
+        sound.write(fault.file, original);
+
+        EXPECT_EQ(run.status, 1) << place;
+        EXPECT_TRUE(run.err.starts_with(place) && run.err.find(fault.message) != std::string::npos)
+            << "expected " << place << "... " << fault.message << "\nfound " << run.err;
+        EXPECT_EQ(split_lines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(run.out.find("successfully"), std::string::npos) << place;
+    }
+}
+
+TEST(InputFiles, AnOptionalOneThatIsAbsentReadsAsEmptyWithAWarning) {
+    // Without operations and towns nothing refers to the optional databases.
+    ExampleBasin absent = one_year().set("*.mgt", "NROT", 0).set("*.mgt", "URBLU", 0);
+    ExampleBasin empty = absent;
+    const std::vector<std::string> files{"arable.chm", "s1_corn.ops", "s1_corn.sdr", "s3.wus",
+                                         "s2.pnd",     "s5.swq",      "lake.lwq",    "basin.wwq",
+                                         "till.dat",   "pest.dat",    "fert.dat",    "urban.dat"};
+    for (const std::string& file : files) {
+        absent.remove(file);
+        empty.write(file, "");
+    }
+
+    const RunResult run = absent.run();
+    expect_same_results(run, empty.run());
+    for (const std::string& file : files) {
+        EXPECT_NE(run.err.find(": warning: cannot open \"" + file + '"'), std::string::npos) << file;
+        EXPECT_FALSE(run.exists(file)) << file << " was created";
+    }
+}
+
+}  // namespace
+}  // namespace morvandel::test
