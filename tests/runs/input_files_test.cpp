@@ -61,7 +61,7 @@ TEST(InputFiles, ABadValueIsReportedWithItsFileAndLine) {
         // A file that must exist is missed at the line that names it.
         {"file.cio", 49, "none.dat", "cannot open \"none.dat\""},
         {"file.cio", 78, "none.dat", "cannot open \"none.dat\""},
-        {"basin.fig", 31, "          none.res", "cannot open \"none.res\""},
+        {"basin.fig", 33, "          none.res", "cannot open \"none.res\""},
         {"s2.sub", 12, "none.wgn", "cannot open \"none.wgn\""},
         {"s2.sub", 34, "none.sno", "cannot open \"none.sno\""},
         {"s2.sub", 63, "s2_past.hru  s2_past.mgt  none.sol", "cannot open \"none.sol\""},
