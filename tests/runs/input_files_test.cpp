@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "example_basin.h"
+#include "support/example_basin.h"
 
 namespace morvandel::test {
 namespace {
@@ -19,9 +19,11 @@ void expect_same_results(const RunResult& run, const RunResult& reference) {
 }
 
 TEST(InputFiles, GiveTheSameResultsWithCrLfLineEnds) {
-    const RunResult run = one_year().replace("*", "\n", "\r\n").run();
-    EXPECT_EQ(run.err, "");
-    expect_same_results(run, one_year().run());
+    for (const ExampleBasin& basin : {one_year(), ExampleBasin("town")}) {
+        const RunResult run = ExampleBasin(basin).replace("*", "\n", "\r\n").run();
+        EXPECT_EQ(run.err, "");
+        expect_same_results(run, basin.run());
+    }
 }
 
 /// One spoilt line of the river example, and the message that it earns.
