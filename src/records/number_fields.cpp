@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace morvandel {
 namespace {
@@ -39,85 +41,75 @@ double times_power_of_ten(double value, int n) {
     return n >= 0 ? value * power_of_ten(n) : value / power_of_ten(-n);
 }
 
-/// To nearest, ties to even.
-std::uint64_t rounded(double value) {
-    return static_cast<std::uint64_t>(std::llrint(value));
-}
-
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-/// Fills a field from its right end.
-class Field {
-public:
-    Field(char* start, int width) : start_(start), width_(width), room_(width) {}
+// A field is filled from its right end. Each `put` writes just before `end` and returns the new end.
 
-    void put(char c) {
-        if (--room_ >= 0) start_[room_] = c;
+/// Takes the last `count` digits off `number`.
+char* put_digits(char* end, std::uint64_t& number, int count) {
+    for (; count >= 2; count -= 2, number /= 100) std::memcpy(end -= 2, &digit_pairs[2 * (number % 100)], 2);
+    if (count == 0) return end;
+    *--end = static_cast<char>('0' + number % 10);
+    number /= 10;
+    return end;
+}
+
+/// Nothing for 0.
+char* put_all_digits(char* end, std::uint64_t number) {
+    for (; number != 0; number /= 10) *--end = static_cast<char>('0' + number % 10);
+    return end;
+}
+
+/// The point and the last `decimals` digits of `number`, its other digits before them, and the sign. The zero before
+/// the point is left out when there is no room for it after `start`.
+void put_decimal(const char* start, char* end, std::uint64_t number, int decimals, bool negative) {
+    end = put_digits(end, number, decimals);
+    *--end = '.';
+    if (number != 0) {
+        end = put_all_digits(end, number);
+    } else if (end - start > (negative ? 1 : 0)) {
+        *--end = '0';
     }
+    if (negative) *--end = '-';
+}
 
-    void put(std::string_view text) {
-        std::for_each(text.rbegin(), text.rend(), [this](char c) { put(c); });
-    }
+void write_asterisks(char* field, int width) {
+    std::fill_n(field, width, '*');
+}
 
-    /// Puts the last `count` digits of `number`, and returns the rest of it.
-    std::uint64_t put_last_digits(std::uint64_t number, int count) {
-        if (count > room_) {
-            room_ = -1;
-            return 0;
-        }
-        for (; count >= 2; count -= 2, number /= 100) {
-            room_ -= 2;
-            std::memcpy(start_ + room_, &digit_pairs[2 * (number % 100)], 2);
-        }
-        if (count == 0) return number;
-        start_[--room_] = static_cast<char>('0' + number % 10);
-        return number / 10;
-    }
+void write_text(char* field, int width, std::string_view text) {
+    if (std::ssize(text) > width) return write_asterisks(field, width);
+    std::copy_backward(text.begin(), text.end(), field + width);
+}
 
-    /// Puts nothing for 0.
-    void put_digits(std::uint64_t number) {
-        for (; number != 0; number /= 10) put(static_cast<char>('0' + number % 10));
-    }
-
-    /// The zero before the point is left out when the field needs the room.
-    void put_leading_zero(bool negative) {
-        if (room_ > (negative ? 1 : 0)) put('0');
-    }
-
-    void finish(bool negative) {
-        if (negative) put('-');
-        if (room_ < 0) std::fill_n(start_, width_, '*');
-        for (; room_ >= 4; room_ -= 4) std::memcpy(start_ + room_ - 4, "    ", 4);
-        while (room_ > 0) put(' ');
-    }
-
-private:
-    char* start_;
-    int width_;
-    int room_;  ///< characters still free; negative once the number does not fit
-};
-
-void write_not_finite(char* start, int width, float value) {
-    Field field(start, width);
-    const bool negative = std::isinf(value) && value < 0;
-    if (std::isnan(value)) {
-        field.put("NaN");
-    } else {
-        field.put(width >= (negative ? 9 : 8) ? "Infinity" : "Inf");
-    }
-    field.finish(negative);
+void write_not_finite(char* field, int width, float value) {
+    if (std::isnan(value)) return write_text(field, width, "NaN");
+    if (value < 0) return write_text(field, width, width >= 9 ? "-Infinity" : "-Inf");
+    write_text(field, width, width >= 8 ? "Infinity" : "Inf");
 }
 
 /// For values whose digits do not fit in 64 bits.
-void write_huge_fixed(char* start, int width, int decimals, float value) {
+void write_huge_fixed(char* field, int width, int decimals, float value) {
+    if (!std::isfinite(value)) return write_not_finite(field, width, value);
     std::array<char, 64> text{};
-    const char* end = std::to_chars(text.begin(), text.end(), std::abs(value), std::chars_format::fixed, decimals).ptr;
-    Field field(start, width);
-    if (decimals == 0) field.put('.');
-    field.put(std::string_view(text.data(), end));
-    field.finish(value < 0);
+    char* end = std::to_chars(text.begin(), text.end() - 1, value, std::chars_format::fixed, decimals).ptr;
+    if (decimals == 0) *end++ = '.';
+    write_text(field, width, {text.data(), end});
+}
+
+void write_one_fixed(char* field, int width, int decimals, float value) {
+    const double scaled = std::abs(static_cast<double>(value)) * power_of_ten(decimals);
+    if (!std::isless(scaled, 1e18)) return write_huge_fixed(field, width, decimals, value);
+
+    const bool negative = std::signbit(value);
+    const std::int64_t digits = std::llrint(scaled);
+    const int room = std::min(width - (negative ? 2 : 1), highest_power);
+    if (room < std::max(decimals, 1) || static_cast<double>(digits) >= power_of_ten(room)) {
+        return write_asterisks(field, width);
+    }
+    put_decimal(field, field + width, static_cast<std::uint64_t>(digits), decimals, negative);
 }
 
 /// A number as `digits` x 10^(`exponent` - number of digits + 1).
@@ -138,41 +130,51 @@ Significand exact_significand(float magnitude, int count) {
     return result;
 }
 
+/// The exponent of the first digit of a positive number, or one less.
+int estimate_exponent(double value) {
+    const int binary_exponent = static_cast<int>(std::bit_cast<std::uint64_t>(value) >> 52) - 1023;
+    return (binary_exponent * 78913) >> 18;  // times log10(2), rounded down
+}
+
 /// The first `count` digits of a positive number. Scaling in double decides all but the values next to a tie.
 Significand significand(float magnitude, int count) {
-    constexpr double log10_of_2 = 0.30102999566398120;
     const auto value = static_cast<double>(magnitude);
-    int exponent = static_cast<int>(std::floor(std::ilogb(value) * log10_of_2));
+    int exponent = estimate_exponent(value);
     double scaled = times_power_of_ten(value, count - 1 - exponent);
     if (scaled >= power_of_ten(count)) scaled = times_power_of_ten(value, count - 1 - ++exponent);
 
-    const std::uint64_t digits = rounded(scaled);
+    const std::int64_t digits = std::llrint(scaled);
     const double distance_to_tie = 0.5 - std::abs(scaled - static_cast<double>(digits));
     if (distance_to_tie < 1e-14 * scaled) return exact_significand(magnitude, count);
-    if (static_cast<double>(digits) == power_of_ten(count)) return {digits / 10, exponent + 1};
-    return {digits, exponent};
+    if (static_cast<double>(digits) == power_of_ten(count))
+        return {static_cast<std::uint64_t>(digits / 10), exponent + 1};
+    return {static_cast<std::uint64_t>(digits), exponent};
 }
 
 /// `before_point` is 0 for 0.1500E+01 and 1 for 1.5000E+00.
-void write_with_exponent(char* start, int width, int decimals, int before_point, float value) {
-    if (!std::isfinite(value)) return write_not_finite(start, width, value);
+void write_with_exponent(char* field, int width, int decimals, int before_point, float value) {
+    constexpr int exponent_width = 4;
+    const bool negative = std::signbit(value);
+    if (!std::isfinite(value)) return write_not_finite(field, width, value);
+    if (width < (negative ? 1 : 0) + before_point + 1 + decimals + exponent_width) return write_asterisks(field, width);
+
     Significand number;
     if (value != 0) {
         number = significand(std::abs(value), decimals + before_point);
         number.exponent += 1 - before_point;
     }
-    Field field(start, width);
-    field.put_last_digits(static_cast<std::uint64_t>(std::abs(number.exponent)), 2);
-    field.put(number.exponent < 0 ? '-' : '+');
-    field.put('E');
-    const std::uint64_t whole = field.put_last_digits(number.digits, decimals);
-    field.put('.');
-    if (before_point == 0) {
-        field.put_leading_zero(std::signbit(value));
-    } else {
-        field.put_last_digits(whole, before_point);
-    }
-    field.finish(std::signbit(value));
+    auto exponent = static_cast<std::uint64_t>(std::abs(number.exponent));
+    char* end = put_digits(field + width, exponent, 2);
+    *--end = number.exponent < 0 ? '-' : '+';
+    *--end = 'E';
+    put_decimal(field, end, number.digits, decimals, negative);
+}
+
+/// Blanks the fields, and has `write` fill one for each value.
+template <class Write>
+void write_each(char* fields, int width, std::span<const float> values, Write write) {
+    std::fill_n(fields, width * std::ssize(values), ' ');
+    for (const float value : values) write(std::exchange(fields, fields + width), value);
 }
 
 /// Walks over the characters of a field that are not blanks.
@@ -235,35 +237,29 @@ std::optional<float> nearest_float(const std::string& digits, std::int64_t expon
 }  // namespace
 
 void write_integer(char* field, int width, int least_digits, int value) {
-    Field digits(field, width);
-    digits.put_digits(digits.put_last_digits(static_cast<std::uint64_t>(std::abs(std::int64_t{value})), least_digits));
-    digits.finish(value < 0);
+    auto digits = static_cast<std::uint64_t>(std::abs(std::int64_t{value}));
+    const int room = std::min(width - (value < 0 ? 1 : 0), highest_power);
+    if (room < least_digits || static_cast<double>(digits) >= power_of_ten(room)) return write_asterisks(field, width);
+
+    char* end = put_digits(field + width, digits, least_digits);
+    end = put_all_digits(end, digits);
+    if (value < 0) *--end = '-';
+    std::fill(field, end, ' ');
 }
 
-void write_fixed(char* field, int width, int decimals, float value) {
-    if (!std::isfinite(value)) return write_not_finite(field, width, value);
-    const double scaled = std::abs(static_cast<double>(value)) * power_of_ten(decimals);
-    if (scaled >= 1e18) return write_huge_fixed(field, width, decimals, value);
-
-    Field digits(field, width);
-    const std::uint64_t whole = digits.put_last_digits(rounded(scaled), decimals);
-    digits.put('.');
-    if (whole != 0) {
-        digits.put_digits(whole);
-    } else if (decimals == 0) {
-        digits.put('0');
-    } else {
-        digits.put_leading_zero(std::signbit(value));
-    }
-    digits.finish(std::signbit(value));
+void write_fixed(char* fields, int width, int decimals, std::span<const float> values) {
+    write_each(fields, width, values,
+               [=](char* field, float value) { write_one_fixed(field, width, decimals, value); });
 }
 
-void write_exponential(char* field, int width, int decimals, float value) {
-    write_with_exponent(field, width, decimals, 0, value);
+void write_exponential(char* fields, int width, int decimals, std::span<const float> values) {
+    write_each(fields, width, values,
+               [=](char* field, float value) { write_with_exponent(field, width, decimals, 0, value); });
 }
 
-void write_scientific(char* field, int width, int decimals, float value) {
-    write_with_exponent(field, width, decimals, 1, value);
+void write_scientific(char* fields, int width, int decimals, std::span<const float> values) {
+    write_each(fields, width, values,
+               [=](char* field, float value) { write_with_exponent(field, width, decimals, 1, value); });
 }
 
 std::optional<int> parse_integer(std::string_view field) {

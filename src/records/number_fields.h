@@ -1,11 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 // Numbers to and from the characters of a field.
 //
-// The writers fill exactly `width` characters at `field`: right-aligned, or with asterisks when the number does not
+// The writers fill exactly `width` characters for each value: right-aligned, or with asterisks when the number does not
 // fit. They round the exact binary value to nearest, ties to even.
 
 namespace morvandel {
@@ -14,13 +15,13 @@ namespace morvandel {
 void write_integer(char* field, int width, int least_digits, int value);
 
 /// `fW.D`
-void write_fixed(char* field, int width, int decimals, float value);
+void write_fixed(char* fields, int width, int decimals, std::span<const float> values);
 
 /// `eW.D`, as in 0.1500E+01
-void write_exponential(char* field, int width, int decimals, float value);
+void write_exponential(char* fields, int width, int decimals, std::span<const float> values);
 
 /// `esW.D`, as in 1.5000E+00
-void write_scientific(char* field, int width, int decimals, float value);
+void write_scientific(char* fields, int width, int decimals, std::span<const float> values);
 
 /// Blanks are ignored, and a field of nothing else is 0. Empty when the text is no whole number that an `int` holds.
 std::optional<int> parse_integer(std::string_view field);

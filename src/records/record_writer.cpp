@@ -34,6 +34,13 @@ std::string_view bytes_of(const Value& value) {
     throw std::logic_error("a value does not fit the kind of its field");
 }
 
+auto writer_of(const Edit& field) {
+    if (field.kind == Edit::Kind::fixed) return write_fixed;
+    if (field.kind == Edit::Kind::exponential) return write_exponential;
+    if (field.kind == Edit::Kind::scientific) return write_scientific;
+    mismatch();
+}
+
 }  // namespace
 
 /// Takes the values one by one through the fields of a format.
@@ -47,13 +54,16 @@ public:
         write_integer(claim(field), field.width, field.digits, number);
     }
 
-    void operator()(float number) {
-        const Edit& field = next_field();
-        switch (field.kind) {
-            case Edit::Kind::fixed: return write_fixed(claim(field), field.width, field.digits, number);
-            case Edit::Kind::exponential: return write_exponential(claim(field), field.width, field.digits, number);
-            case Edit::Kind::scientific: return write_scientific(claim(field), field.width, field.digits, number);
-            default: mismatch();
+    void operator()(float number) { (*this)(std::span<const float>(&number, 1)); }
+
+    /// As many at a time as one edit serves.
+    void operator()(std::span<const float> numbers) {
+        while (!numbers.empty()) {
+            const Edit& field = next_field();
+            const std::size_t count = std::min(numbers.size(), static_cast<std::size_t>(uses_left_) + 1);
+            uses_left_ -= static_cast<int>(count) - 1;
+            writer_of(field)(claim(field, count), field.width, field.digits, numbers.first(count));
+            numbers = numbers.subspan(count);
         }
     }
 
@@ -67,9 +77,8 @@ public:
         std::copy(text.begin(), text.end(), std::fill_n(claim(field), width - text.size(), ' '));
     }
 
-    template <class T>
-    void operator()(std::span<const T> numbers) {
-        for (const T number : numbers) (*this)(number);
+    void operator()(std::span<const int> numbers) {
+        for (const int number : numbers) (*this)(number);
     }
 
     void finish() {
@@ -83,7 +92,9 @@ public:
     }
 
 private:
-    char* claim(const Edit& field) { return writer_.claim(static_cast<std::size_t>(field.width)); }
+    char* claim(const Edit& field, std::size_t count = 1) {
+        return writer_.claim(count * static_cast<std::size_t>(field.width));
+    }
 
     const Edit& next_field() {
         if (uses_left_ == 0) {
