@@ -153,9 +153,13 @@ NitrogenTurnover transform_nitrogen(Hru& hru, const Reactor& reactor) {
     return {narrow(nitrified), narrow(denitrified)};
 }
 
+struct SolublePhosphorus {
+    float concentration = 0;  ///< mg/L
+    float leached = 0;        ///< kg P/ha
+};
+
 /// Sorbs soluble phosphorus while the soil below has room for it, and leaches some of the rest.
-/// Returns its concentration, mg/L.
-float sorb_phosphorus(Hru& hru, const Reactor& reactor) {
+SolublePhosphorus sorb_phosphorus(Hru& hru, const Reactor& reactor) {
     SoilLayer& zone = hru.layers(hru.i_sep);
     double soluble = wide(zone.sol_solp);
     const double sorbed = std::min(reactor.concentration(soluble) * wide(hru.coeff_pdistrb), wide(hru.coeff_psorpmax));
@@ -167,10 +171,9 @@ float sorb_phosphorus(Hru& hru, const Reactor& reactor) {
     }
     const double concentration = reactor.concentration(soluble);
     const double leached = concentration * 0.01 * reactor.percolating * 0.001;
-    hru.percp = narrow(leached);
     zone.sol_solp = narrow(soluble - leached);
-    if (hru.layers.has(hru.i_sep + 1)) hru.layers(hru.i_sep + 1).sol_solp += hru.percp;
-    return narrow(concentration);
+    if (hru.layers.has(hru.i_sep + 1)) hru.layers(hru.i_sep + 1).sol_solp += narrow(leached);
+    return {narrow(concentration), narrow(leached)};
 }
 
 /// Biomass feeds on the oxygen demand that stays behind. What dies and is not sloughed off becomes plaque, as does a
@@ -219,19 +222,19 @@ void biozone(Hru& hru, HruDay& day, const Surroundings& around, OutputFile& sept
     const double bod_leaving = digest_oxygen_demand(hru, reactor, effluent);
     kill_coliforms(hru, reactor, effluent);
     const NitrogenTurnover nitrogen = transform_nitrogen(hru, reactor);
-    const float phosphorus_concentration = sorb_phosphorus(hru, reactor);
+    const SolublePhosphorus phosphorus = sorb_phosphorus(hru, reactor);
     grow_biomass(hru, day, reactor, around, bod_leaving);
     if (!calendar.reporting) return;
 
     day.wdntl += nitrogen.denitrified;
     around.watershed.wshd_nitn += nitrogen.nitrified * hru.hru_dafr;
     around.watershed.wshd_dnit += nitrogen.denitrified * hru.hru_dafr;
-    around.watershed.wshd_plch += hru.percp * hru.hru_dafr;
+    around.watershed.wshd_plch += phosphorus.leached * hru.hru_dafr;
     add_to_totals(around.watershed, effluent, hru.qstemm * hru.hru_dafr);
     septic_out.write(septic_row, hru.number, calendar.iyr, calendar.iida, day.precipday,
                      narrow(reactor.percolating * wide(hru.hru_ha)), zone.sol_ul, zone.sol_st, zone.sol_fc,
                      entering.nh3, loaded.nh3, zone.sol_nh3, entering.no3, loaded.no3, zone.sol_no3, nitrogen.nitrified,
-                     nitrogen.denitrified, entering.solp, loaded.solp, zone.sol_solp, phosphorus_concentration);
+                     nitrogen.denitrified, entering.solp, loaded.solp, zone.sol_solp, phosphorus.concentration);
 }
 
 void back_up_effluent(Hru& hru, const Surroundings& around, bool discharging) {
