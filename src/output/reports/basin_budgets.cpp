@@ -29,7 +29,7 @@ struct Lines {
 
     void operator()(std::string_view label, float value, Field field, std::string_view own_unit) const {
         std::string number(static_cast<std::size_t>(field.width), ' ');
-        write_fixed(number.data(), field.width, field.decimals, value);
+        write_fixed(number.data(), field.width, field.decimals, {&value, 1});
         report.write_line(indent().append(label).append(number).append(own_unit));
     }
 
