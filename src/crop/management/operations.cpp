@@ -83,7 +83,6 @@ void start_auto_irrigation(const Operation& operation, Hru& hru) {
     hru.irr_eff = std::min(positive_or(operation.mgt5op, 1.0f), 1.0f);
     hru.irr_mx = operation.mgt6op < negligible ? one_inch : operation.mgt6op;
     hru.irr_asq = operation.mgt7op;
-    hru.irra_flag = true;
 }
 
 void start_auto_fertilization(const Operation& operation, AutoFertilization& rule) {

@@ -126,8 +126,9 @@ void newtillmix(Hru& hru, Mixing mixing, const Surroundings& around) {
     const StirredSoil stirred(hru, mixing);
     if (!stirred.empty()) mix_layers(hru, stirred);
     if (tillage && around.basin.cmorv == 1 && mixing.efficiency > 0) {
-        for (int layer = 1; layer <= stirred.layer_count(); ++layer)
+        for (int layer = 1; layer <= stirred.layer_count(); ++layer) {
             tillfactor(hru.layers(layer), stirred.share(layer));
+        }
     }
     if (around.calendar.reporting) hru.sumix += mixing.efficiency;
 }

@@ -74,12 +74,8 @@ float sorption_rate(float psp, int days) {
 /// What a moist layer sorbs today, kg/ha; negative for what it releases.
 float sorption(SoilLayer& layer, float psp) {
     const float soluble_excess = layer.sol_solp - layer.sol_actp * soluble_ratio(psp);
-    if (soluble_excess >= 0) {
-        layer.b_days = 0;
-        return sorption_rate(psp, layer.a_days++) * soluble_excess;
-    }
+    if (soluble_excess >= 0) return sorption_rate(psp, layer.a_days++) * soluble_excess;
     layer.a_days = 0;
-    ++layer.b_days;
     return std::clamp((0.79f - 1.08f * psp) * 0.7482636f, 0.1f, 1.0f) * soluble_excess;
 }
 

@@ -77,13 +77,12 @@ struct Irrigation {
 
     // Automatic irrigation
     IrrigationSource irr_sca{};
-    int irr_noa = 0;         ///< number of the source
-    int wstrs_id = 0;        ///< trigger: 1 plant water stress, 2 soil water deficit
-    float auto_wstr = 0;     ///< threshold of the trigger; 0 for no automatic irrigation
-    float irr_eff = 0;       ///< efficiency
-    float irr_mx = 0;        ///< largest application, mm
-    float irr_asq = 0;       ///< share that runs off
-    bool irra_flag = false;  ///< it has been switched on
+    int irr_noa = 0;      ///< number of the source
+    int wstrs_id = 0;     ///< trigger: 1 plant water stress, 2 soil water deficit
+    float auto_wstr = 0;  ///< threshold of the trigger; 0 for no automatic irrigation
+    float irr_eff = 0;    ///< efficiency
+    float irr_mx = 0;     ///< largest application, mm
+    float irr_asq = 0;    ///< share that runs off
 
     float aird = 0;      ///< applied water that waits to enter the soil, mm
     float qird = 0;      ///< applied water that waits to run off, mm

@@ -68,7 +68,6 @@ struct LayerNutrients {
 
     // Dynamic phosphorus sorption
     int a_days = 0;       ///< days for which phosphorus has been sorbed
-    int b_days = 0;       ///< days for which it has been released
     float psp_store = 0;  ///< yesterday's sorption coefficient
     float ssp_store = 0;  ///< yesterday's ratio of stable to active phosphorus
 };
