@@ -5,13 +5,10 @@
 #include <string_view>
 
 #include "records/text.h"
+#include "routing/transfer.h"
 
 namespace morvandel {
 namespace {
-
-/// The kinds of a transfer's source and destination.
-constexpr int reach_kind = 1;
-constexpr int reservoir_kind = 2;
 
 /// Goes down the commands, and remembers which objects they have defined.
 class CommandChecker {
@@ -63,15 +60,16 @@ private:
     }
 
     void transfer(const Command& command) const {
-        if (command.ihout == reservoir_kind) {
+        if (WaterBody{command.ihout} == WaterBody::reservoir) {
             number("the source reservoir", command.inum1, counts_.nres);
         } else {
             number("the source reach", command.inum1, counts_.subtot);
             const Location second_line{line_.file, line_.line + 1};
             require_range(second_line, "the location of the source's outflow", command.ih_tran, 1, counts_.mhyd);
         }
-        if (command.inum2 == reach_kind) number("the destination reach", command.inum3, counts_.subtot);
-        if (command.inum2 == reservoir_kind) number("the destination reservoir", command.inum3, counts_.nres);
+        const WaterBody destination{command.inum2};
+        if (destination == WaterBody::reach) number("the destination reach", command.inum3, counts_.subtot);
+        if (destination == WaterBody::reservoir) number("the destination reservoir", command.inum3, counts_.nres);
     }
 
     void routing_unit(const Command& command) {

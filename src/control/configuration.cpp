@@ -9,6 +9,7 @@
 #include "input/water_bodies/reservoir_file.h"
 #include "input/watershed/point_source_tables.h"
 #include "input/watershed/routing_unit_file.h"
+#include "routing/channel/route.h"
 
 namespace morvandel {
 namespace {
@@ -121,8 +122,7 @@ void pass_drainage_area(Parm& parm, const Command& command) {
 
 /// Only a reach that routes its sediment by the day needs a transport equation.
 void check_transport_equation(const Parm& parm, const Command& route) {
-    const bool headwater = !parm.options.i_subhw && route.inum1 == route.inum2;
-    if (headwater || parm.basin.routes_steps()) return;
+    if (passes_sediment_through(route, parm.options) || parm.basin.routes_steps()) return;
     const auto ch_eqn = static_cast<int>(parm.reaches(route.inum1).ch_eqn);
     require_range(route.line, "CH_EQN in the reach file", ch_eqn, 0, static_cast<int>(TransportEquation::yang));
 }

@@ -37,6 +37,13 @@ Loads mixed(const Loads& first, const Loads& second) {
     return sum;
 }
 
+Loads share_of(const Loads& whole, float share) {
+    Loads part = whole;
+    part *= share;
+    for (const Load state : water_states) part[state] = whole[state];
+    return part;
+}
+
 Loads total_of(const Numbered<Loads>& steps) {
     Loads total;
     for (Loads step : steps) {

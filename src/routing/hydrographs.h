@@ -11,6 +11,9 @@ namespace morvandel {
 /// The sum of two flows. Temperature and bacteria are mixed by water.
 Loads mixed(const Loads& first, const Loads& second);
 
+/// A share of the water has that share of the loads, but the same temperature and bacteria.
+Loads share_of(const Loads& whole, float share);
+
 /// The day that `steps` add up to. Temperature and bacteria are means by water, and 0 without water.
 Loads total_of(const Numbered<Loads>& steps);
 

@@ -23,7 +23,7 @@ struct Request {
 /// Automatic irrigation, when it is due, takes the place of a scheduled one.
 std::optional<Request> request_to(IrrigationSource source, int number, const Hru& hru) {
     Request request;
-    if (hru.auto_wstr > 0 && needs_irrigation(hru)) {
+    if (needs_irrigation(hru)) {
         request = {hru.irr_sca, hru.irr_noa, hru.irr_mx, hru.irr_asq, hru.irr_eff};
     } else if (hru.irr_flag) {
         request = {hru.irr_sc, hru.irr_no, hru.irramt < negligible ? hru.sol_sumfc : hru.irramt, hru.irrsq, hru.irrefm};

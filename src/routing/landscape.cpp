@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
@@ -40,26 +39,25 @@ void run_over(Parm& parm, Hru& hru, float area, float depth, float added, Loads&
     day.clear();
     const float infiltrated = infiltration(hru, depth, added);
     day.inflpcp = infiltrated;
-    const float own_latq = std::exchange(hru.latq, 0.0f);
-    const float own_sepbtm = std::exchange(hru.sepbtm, 0.0f);
+    HruFlows& flows = hru;
+    const HruFlows own_flows = flows;
+    flows.latq = flows.sepbtm = 0;
     percmain(hru, day, parm.surroundings(hru.hru_sub), Effluent::withheld);
 
     out[Load::surface_flow] += (depth - infiltrated) * m3_per_mm_ha * area;
-    out[Load::lateral_flow] += std::exchange(hru.latq, own_latq) * m3_per_mm_ha * area;
-    out[Load::groundwater_flow] += std::exchange(hru.sepbtm, own_sepbtm) * m3_per_mm_ha * area;
+    out[Load::lateral_flow] += flows.latq * m3_per_mm_ha * area;
+    out[Load::groundwater_flow] += flows.sepbtm * m3_per_mm_ha * area;
+    flows = own_flows;
 }
 
 /// Shares `depth` mm among the layers by their thickness; returns what they cannot hold.
 float soak_from_the_side(SoilProfile& soil, float depth) {
     float excess = 0;
-    soil.sol_sw = 0;
     for (int k = 1; k <= soil.layers.size(); ++k) {
-        SoilLayer& layer = soil.layers(k);
-        const float offered = layer.sol_st + depth * soil.thickness(k) / soil.layers.last().sol_z;
-        layer.sol_st = std::min(offered, layer.sol_ul);
-        excess += offered - layer.sol_st;
-        soil.sol_sw += layer.sol_st;
+        soil.layers(k).sol_st += depth * soil.thickness(k) / soil.layers.last().sol_z;
+        excess += soil.layers(k).spill();
     }
+    soil.sum_soil_water();
     return excess;
 }
 

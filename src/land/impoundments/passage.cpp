@@ -6,6 +6,7 @@
 
 #include "formulas/numbers.h"
 #include "formulas/sediment.h"
+#include "formulas/standing_water.h"
 
 namespace morvandel {
 
@@ -136,18 +137,16 @@ void settle_nutrients(Impoundment& store, const Passage& passage, int season) {
 }
 
 void grow_algae(Impoundment& store, const Passage& passage, float least_water) {
-    constexpr float trace = 1e-4f;  // mg/m3
     store.chla = 0;
     store.seci = 0;
     const float water = store.vol + passage.flwo;
     if (water <= least_water) return;
 
     const ImpoundmentNutrients& pools = store.nutrients;
-    const float phosphorus = (pools.solp + pools.psed + pools.orgp + pools.solpg) * 1e6f / water;  // mg/m3
-    if (phosphorus <= trace) return;
-    const float chlorophyll = store.chla_coefficient * 0.551f * std::pow(phosphorus, 0.76f);  // mg/m3
-    store.chla = chlorophyll * water * 1e-6f;
-    if (chlorophyll > trace) store.seci = store.secci_coefficient * 6.35f * std::pow(chlorophyll, -0.473f);
+    const float phosphorus = pools.solp + pools.psed + pools.orgp + pools.solpg;
+    const Algae algae = algae_fed_by(phosphorus, water, store.chla_coefficient, store.secci_coefficient);
+    store.chla = algae.chlorophyll;
+    store.seci = algae.secchi_depth;
 }
 
 void release_nutrients(Hru& hru, Impoundment& store, const Passage& passage) {

@@ -8,6 +8,7 @@
 #include "routing/channel/sediment.h"
 #include "routing/channel/sediment_by_class.h"
 #include "routing/channel/side_flows.h"
+#include "routing/hydrographs.h"
 #include "routing/irrigation.h"
 #include "routing/quality/bacteria.h"
 #include "routing/quality/pesticide.h"
@@ -16,16 +17,6 @@
 namespace morvandel {
 
 namespace {
-
-/// A share of the water has that share of the loads, but the same temperature and concentrations.
-Loads share_of(const Loads& whole, float share) {
-    Loads part = whole;
-    part *= share;
-    for (const Load kept : {Load::temperature, Load::persistent_bacteria, Load::less_persistent_bacteria}) {
-        part[kept] = whole[kept];
-    }
-    return part;
-}
 
 /// The mean of hourly values over the hours that step `k` touches.
 float mean_in_step(const Series& hourly, int k, int step_minutes) {
@@ -68,8 +59,7 @@ void route_water(Reach& reach, ReachDay& day, const Surroundings& around) {
 
 void route_sediment(Reach& reach, ReachDay& day, const Command& command, const Surroundings& around) {
     const Basin& basin = around.basin;
-    const bool headwater = !around.options.i_subhw && command.inum1 == command.inum2;
-    if (headwater) {
+    if (passes_sediment_through(command, around.options)) {
         pass_sediment_through(day);
     } else if (basin.routes_steps()) {
         rthsed(reach, day, around);

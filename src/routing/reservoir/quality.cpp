@@ -1,9 +1,9 @@
 #include "routing/reservoir/quality.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "formulas/numbers.h"
+#include "formulas/standing_water.h"
 
 namespace morvandel {
 
@@ -15,14 +15,6 @@ float flush(float& pool, const ReservoirDay& day, float volume) {
     const float leaving = pool * day.resflwo / volume;
     pool -= leaving;
     return leaving;
-}
-
-/// Algae follow the phosphorus, and cloud the water. Returns their chlorophyll-a, kg.
-float grow_algae(Reservoir& reservoir, float volume) {
-    const float phosphorus = (reservoir.res_nutrients.solp + reservoir.res_nutrients.orgp) * 1e6f / volume;  // mg/m3
-    const float chlorophyll = phosphorus > 1e-4f ? 0.551f * reservoir.chlar * std::pow(phosphorus, 0.76f) : 0;
-    reservoir.res_seci = chlorophyll > 1e-4f ? 6.35f * reservoir.seccir * std::pow(chlorophyll, -0.473f) : 0;
-    return volume * chlorophyll * 1e-6f;
 }
 
 }  // namespace
@@ -48,9 +40,10 @@ void resnut(Reservoir& reservoir, ReservoirDay& day, const Loads& inflow, int mo
              .no2 = (pools.no2 + inflow[Load::nitrite]) * n_left,
              .nh3 = (pools.nh3 + inflow[Load::ammonium]) * n_left,
              .solp = (pools.solp + inflow[Load::soluble_p]) * p_left};
-    float chlorophyll = grow_algae(reservoir, volume);
+    Algae algae = algae_fed_by(pools.solp + pools.orgp, volume, reservoir.chlar, reservoir.seccir);
+    reservoir.res_seci = algae.secchi_depth;
 
-    day.reschlao = flush(chlorophyll, day, volume);
+    day.reschlao = flush(algae.chlorophyll, day, volume);
     day.nutrients_out = {.orgn = flush(pools.orgn, day, volume),
                          .orgp = flush(pools.orgp, day, volume),
                          .no3 = flush(pools.no3, day, volume),

@@ -14,8 +14,9 @@ namespace {
 
 /// Seepage reaches the shallow aquifers of the subbasin, at the same depth under every HRU.
 void seep(Parm& parm, const Subbasin& subbasin, float volume) {
-    if (volume <= 0) return;
-    const float depth = volume / (subbasin.sub_fr * parm.watershed.da_ha * m3_per_mm_ha);
+    const float hectares = subbasin.sub_fr * parm.watershed.da_ha;
+    if (volume <= 0 || hectares <= 0) return;
+    const float depth = volume / (hectares * m3_per_mm_ha);
     for (Hru& hru : parm.hrus_of(subbasin)) hru.shallst += depth;
 }
 
@@ -43,10 +44,7 @@ Loads outflow_of(const ReservoirDay& day, const Loads& inflow) {
 /// Unlike the day, the steps carry the sediment classes of the inflow.
 void spread_outflow(Hydrograph& out, const Loads& inflow) {
     Loads day = out.varoute;
-    for (const Load size :
-         {Load::sand, Load::silt, Load::clay, Load::small_aggregates, Load::large_aggregates, Load::gravel}) {
-        day[size] = inflow[size];
-    }
+    set_sediment_classes(day, sediment_classes_of(inflow));
     spread_evenly(day, out.hhvaroute);
 }
 

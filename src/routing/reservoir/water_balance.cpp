@@ -79,7 +79,7 @@ void release(Reservoir& reservoir, ReservoirDay& period, float planned, int mont
 
 /// The share of the inflowing sediment that does not reach the bottom before its water has passed.
 float share_suspended(const Reservoir& reservoir, const ReservoirDay& day) {
-    const float overflow_rate = day.resflwo / (day.ressa == 0 ? negligible : day.ressa) / 10000;  // m/day
+    const float overflow_rate = day.resflwo / (day.ressa == 0 ? negligible : day.ressa) / m2_per_ha;  // m/day
     return overflow_rate > negligible ? std::max(0.0f, 1 - reservoir.velsetlr / overflow_rate) : 0;
 }
 
