@@ -177,6 +177,9 @@ TEST(SaveCommand, LetsABasinBeRunInTwoParts) {
         const RunResult upper = before_outlet(whole, line(Command::save, {16, 1, 1}, "upper.out")).run();
         const std::size_t rows = days * (minutes == 0 ? 1 : 48);
         EXPECT_EQ(upper.lines("upper.out").size(), 6 + rows);
+        const auto is_step = [](const std::string& row) { return row.starts_with("  2001"); };
+        EXPECT_EQ(std::ranges::count_if(upper.lines("hourq.out"), is_step), minutes == 0 ? 0 : 15 * 48 * days)
+            << "five subbasins, five reaches and five additions";
 
         std::string commands;
         for (int n = 1; n <= 5; ++n) commands += line(Command::subbasin, {n, n}, "s" + std::to_string(n) + ".sub");
