@@ -110,7 +110,7 @@ private:
         file_.skip_heading();
         basin_.percop = real_or("PERCOP", 0.5f);
         file_.skip_heading();
-        basin_.isubwq = file_.integer("ISUBWQ") == 1;
+        basin_.isubwq = file_.integer("ISUBWQ");
     }
 
     void bacteria() {
@@ -148,7 +148,7 @@ private:
     }
 
     void reaches() {
-        basin_.ideg = file_.integer("IDEG") == 1;
+        basin_.ideg = file_.integer("IDEG");
         basin_.iwq = StreamQuality{routing_method("IWQ", 2)};
         result_.wwqfile = file_.file_name("WWQFILE");
         basin_.trnsrch = file_.real("TRNSRCH");

@@ -20,6 +20,7 @@ constexpr float m3_per_mm_ha = 10;
 constexpr float m3_per_mm_km2 = 1000;
 
 constexpr float kg_per_ton = 1000;
+constexpr float mg_per_kg = 1e6f;
 
 inline float real(int number) {
     return static_cast<float>(number);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "formulas/numbers.h"
 #include "output/day_sums.h"
 
 namespace morvandel {
@@ -39,8 +40,6 @@ void add_states_and_loads(Slots<WatershedSum>& sums, const Hru& hru) {
     using enum WatershedSum;
     const float share = hru.hru_dafr;
     add(sums[soil_water], hru.sol_sw * share);
-    add(sums[max_temperature], hru.tmx * share);
-    add(sums[min_temperature], hru.tmn * share);
     add(sums[sediment_yield], hru.sedyld);
     add(sums[organic_n], hru.sedorgn * share);
     add(sums[organic_p], hru.sedorgp * share);
@@ -53,7 +52,7 @@ void add_states_and_loads(Slots<WatershedSum>& sums, const Hru& hru) {
     add(sums[n_uptake], hru.nplnt * share);
 }
 
-void add_impoundments(Slots<WatershedSum>& sums, const HruDay& day) {
+void add_pond(Slots<WatershedSum>& sums, const HruDay& day) {
     using enum WatershedSum;
     add(sums[pond_rain], day.pnd.pcp);
     add(sums[pond_inflow], day.pnd.flwi);
@@ -64,24 +63,14 @@ void add_impoundments(Slots<WatershedSum>& sums, const HruDay& day) {
     add(sums[pond_sediment_in], day.pnd.sedi);
     add(sums[pond_sediment_out], day.pnd.sedo);
     add(sums[pond_sediment_settled], day.pnd.sedc);
-    add(sums[wetland_rain], day.wet.pcp);
-    add(sums[wetland_inflow], day.wet.flwi);
-    add(sums[wetland_evaporation], day.wet.ev);
-    add(sums[wetland_seepage], day.wet.sep);
-    add(sums[wetland_outflow], day.wet.flwo);
-    add(sums[wetland_sediment_in], day.wet.sedi);
-    add(sums[wetland_sediment_out], day.wet.sedo);
-    add(sums[wetland_sediment_settled], day.wet.sedc);
 }
 
 void add_pesticides(Watershed& watershed, Hru& hru, const HruDay& day) {
-    constexpr float mg_per_kg = 1e6f;
     for (int k = 1; k <= hru.pesticides.size(); ++k) {
         HruPesticide& loads = hru.pesticides(k);
         const PesticideDay& in_soil = day.pesticides(k);
         loads.hrupstd[HruPesticideSum::dissolved] = loads.pst_surq * mg_per_kg * hru.hru_ha;
         loads.hrupstd[HruPesticideSum::sorbed] = loads.pst_sed * mg_per_kg * hru.hru_ha;
-        loads.hrupstd[HruPesticideSum::per_hectare] = (loads.pst_surq + loads.pst_sed) * mg_per_kg;
         loads.hrupstd[HruPesticideSum::lateral] = in_soil.lat_pst * mg_per_kg * hru.hru_ha;
 
         Slots<WatershedPesticideSum>& sums = watershed.pesticides(k).wpstdayo;
@@ -105,7 +94,7 @@ void sumv(Parm& parm, Hru& hru, const HruDay& day) {
     } else {
         add_water(watershed.wshddayo, hru, day);
         add_states_and_loads(watershed.wshddayo, hru);
-        if (has_impoundment) add_impoundments(watershed.wshddayo, day);
+        if (hru.pnd.fr > 0) add_pond(watershed.wshddayo, day);
     }
     add_pesticides(watershed, hru, day);
 }

@@ -106,8 +106,9 @@ struct NutrientParameters {
     float fixco = 0;           ///< weight of the growth factors in nitrogen fixation
     float nfixmx = 0;          ///< largest fixation, kg N/ha a day
     float anion_excl_bsn = 0;  ///< share of the pores closed to nitrate
-    bool isubwq = false;       ///< runoff carries algae, oxygen demand and oxygen
+    int isubwq = 0;            ///< 1: runoff carries algae, oxygen demand and oxygen
 
+    bool runoff_quality() const { return isubwq == 1; }
     bool carbon_model() const { return cmorv != 0; }
     bool fixed_p_sorption() const { return sol_p_model == 1; }
 };
@@ -142,11 +143,11 @@ struct ChannelParameters {
     float trnsrch = 0;  ///< share of the transmission loss that reaches the deep aquifer
     float evrch = 0;    ///< evaporation from a reach over potential ET
 
-    bool ideg = false;  ///< channels cut down
-    float prf = 0;      ///< peak over mean flow rate
-    float spcon = 0;    ///< coefficient of the transport capacity
-    float spexp = 0;    ///< its exponent
-    float vcrit = 0;    ///< velocity below which the bed neither gains nor loses, m/s
+    int ideg = 0;     ///< 1: channels cut down
+    float prf = 0;    ///< peak over mean flow rate
+    float spcon = 0;  ///< coefficient of the transport capacity
+    float spexp = 0;  ///< its exponent
+    float vcrit = 0;  ///< velocity below which the bed neither gains nor loses, m/s
     StepSedimentMethod sed_ch = StepSedimentMethod::bagnold;
     float ch_d50 = 0;       ///< median size of the bed material, mm
     float sig_g = 0;        ///< geometric standard deviation of its sizes
@@ -156,6 +157,8 @@ struct ChannelParameters {
     StreamQuality iwq = StreamQuality::mixing_only;
     int irtpest = 0;     ///< the pesticide that is routed: its database number as read, then its number in the run
     float pest_sol = 0;  ///< its solubility, mg/m3
+
+    bool channels_cut_down() const { return ideg == 1; }
 };
 
 /// Algae and light in streams, from the watershed water-quality file.

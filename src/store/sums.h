@@ -112,10 +112,9 @@ enum class ImpoundmentSum {
 };
 
 enum class HruPesticideSum {
-    dissolved,    ///< in surface runoff, mg
-    sorbed,       ///< on sediment, mg
-    per_hectare,  ///< the two together, mg/ha
-    lateral,      ///< in lateral flow, mg
+    dissolved,  ///< in surface runoff, mg
+    sorbed,     ///< on sediment, mg
+    lateral,    ///< in lateral flow, mg
     count
 };
 
@@ -292,9 +291,6 @@ enum class WatershedSum {
     potential_et,
     evapotranspiration,
     soil_water,
-    // deg C
-    max_temperature,
-    min_temperature,
     // t on the day; t/ha once the day has been written
     sediment_yield,
     // kg/ha
@@ -313,20 +309,12 @@ enum class WatershedSum {
     pond_evaporation,
     pond_seepage,
     pond_outflow,
-    pond_water_kept,  ///< inflow less outflow
-    wetland_rain,
-    wetland_inflow,
-    wetland_evaporation,
-    wetland_seepage,
-    wetland_outflow,
+    pond_water_kept,       ///< inflow less outflow
     reservoir_water_kept,  ///< inflow less outflow
     // t
     pond_sediment_in,
     pond_sediment_out,
     pond_sediment_settled,
-    wetland_sediment_in,
-    wetland_sediment_out,
-    wetland_sediment_settled,
     reservoir_sediment_settled,
     count
 };

@@ -95,7 +95,7 @@ TEST(RunoffQuality, ThinSedimentIsEnrichedUpToALimit) {
 TEST(RunoffQuality, CarbonInTheSedimentUsesUpOxygen) {
     Plot plot;
     Hru& hru = plot.hru;
-    plot.basin.isubwq = true;
+    plot.basin.isubwq = 1;
     subwq(hru, plot.day, plot.basin);
     EXPECT_EQ(plot.day.soxy, 0) << "a day without runoff";
 

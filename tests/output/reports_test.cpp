@@ -31,16 +31,16 @@ TEST(InputSummary, NamesTheMethodsThatAreChosen) {
     parm.options.idt = 15;
     parm.basin.ievent = TimeStep::step_rain;
     parm.basin.ipet = PetMethod{4};
+    parm.basin.ideg = 2;
     parm.basin.iwq = StreamQuality::daily_kinetics;
     std1(parm, run.files);
     const Lines lines = lines_of(run.files.input_std);
     EXPECT_EQ(Lines(lines.begin() + 20, lines.end()),
               (Lines{"         Precipitation data used in run:", "          Multiple gages read for watershed",
                      "             Subdaily rainfall data used, summarized every 15min", "",
-                     "         Temperature data used in run:", "",
-                     "         Rainfall/Runoff/Routing Option:", "          Subdaily rainfall data",
-                     "          Runoff estimated with Green & Ampt method", "          Daily stream routing",
-                     "           Variable Storage routing method", "           Channel dimensions remain constant",
+                     "         Temperature data used in run:", "", "         Rainfall/Runoff/Routing Option:",
+                     "          Subdaily rainfall data", "          Runoff estimated with Green & Ampt method",
+                     "          Daily stream routing", "           Variable Storage routing method",
                      "           Subbasin algae/CBOD loadings not modeled"}));
 }
 

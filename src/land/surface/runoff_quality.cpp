@@ -32,10 +32,10 @@ void enrsb(Hru& hru, HruDay& day) {
 }
 
 void subwq(Hru& hru, HruDay& day, const Basin& basin) {
-    if (basin.isubwq && hru.surfq <= 1e-4f) return;
+    if (basin.runoff_quality() && hru.surfq <= 1e-4f) return;
     day.soxy = oxygen_saturation(std::max(0.1f, water_temperature(hru.tmpav)));
     hru.doxq = day.soxy;
-    if (!basin.isubwq) return;
+    if (!basin.runoff_quality()) return;
 
     const float organic_carbon = hru.layers(1).sol_cbn / 100 * day.enratio * hru.sedyld * 1000;  // kg
     hru.chl_a = chlorophyll(hru);

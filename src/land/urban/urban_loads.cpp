@@ -89,7 +89,6 @@ float wash_off(UrbanArea& area, const UrbanLand& land, float exponent) {
 }
 
 StreetNutrients nutrients_in(float solids, const UrbanLand& land) {
-    constexpr float mg_per_kg = 1e6f;
     return {.nitrate = solids * land.tno3conc / mg_per_kg,
             .organic_n = solids * (land.tnconc - land.tno3conc) / mg_per_kg,
             .total_p = solids * land.tpconc / mg_per_kg};

@@ -77,16 +77,16 @@ void write_runoff_options(OutputFile& file, const Basin& basin) {
 }
 
 void write_channel_options(OutputFile& file, const Basin& basin) {
-    if (basin.irte == FlowRouting::variable_storage) file.write(option, "Variable Storage routing method");
-    if (basin.irte == FlowRouting::muskingum) file.write(option, "Muskingum routing method");
-    file.write(option, basin.ideg ? "Channel dimensions change due to deposition/degradation"
-                                  : "Channel dimensions remain constant");
-    file.write(option,
-               basin.isubwq ? "Subbasin algae/CBOD loadings modeled" : "Subbasin algae/CBOD loadings not modeled");
-    if (basin.iwq == StreamQuality::mixing_only) file.write(option, "In-stream nutrient transformations not modeled");
-    if (basin.iwq == StreamQuality::kinetics) {
-        file.write(option, "In-stream nutrient transformations modeled using QUAL2E equations");
-    }
+    // A switch that is neither 0 nor 1 gets no line.
+    const auto name = [&](auto setting, std::string_view if_0, std::string_view if_1) {
+        const int number = static_cast<int>(setting);
+        if (number == 0 || number == 1) file.write(option, number == 0 ? if_0 : if_1);
+    };
+    name(basin.irte, "Variable Storage routing method", "Muskingum routing method");
+    name(basin.ideg, "Channel dimensions remain constant", "Channel dimensions change due to deposition/degradation");
+    name(basin.isubwq, "Subbasin algae/CBOD loadings not modeled", "Subbasin algae/CBOD loadings modeled");
+    name(basin.iwq, "In-stream nutrient transformations not modeled",
+         "In-stream nutrient transformations modeled using QUAL2E equations");
 }
 
 }  // namespace

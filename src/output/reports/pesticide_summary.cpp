@@ -1,11 +1,10 @@
 #include "output/reports/pesticide_summary.h"
 
+#include "formulas/numbers.h"
 #include "output/reports/standard_report.h"
 
 namespace morvandel {
 namespace {
-
-constexpr float mg_per_kg = 1e6f;
 
 const Format average_fate(
     "(/'AVERAGE ANNUAL PESTICIDE SUMMARY DATA, PESTICIDE #',i3,': ',a16,/"

@@ -39,7 +39,7 @@ void write_initial_dimensions(const Parm& parm, OutputFiles& files) {
 }
 
 void write_year_end_dimensions(const Parm& parm, OutputFiles& files) {
-    if (!parm.basin.ideg) return;
+    if (!parm.basin.channels_cut_down()) return;
     files.chan_deg.write(year_end_title, parm.calendar.iyr);
     write_dimensions(files.chan_deg, parm);
 }

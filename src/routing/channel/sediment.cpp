@@ -97,7 +97,7 @@ void rtsed(Reach& reach, ReachDay& day, const Surroundings& around) {
     reach.sedst = zero_below(load - day.sedrch);
     reach.rchdy[ReachSum::suspended_solids] = day.sedrch / day.rtwtr * 1e6f;
     release_nutrients(reach, reach.rchdy[ReachSum::bed_erosion]);
-    if (basin.ideg) cut_down(reach, volume, day.rchdep);
+    if (basin.channels_cut_down()) cut_down(reach, volume, day.rchdep);
 }
 
 void rthsed(Reach& reach, ReachDay& day, const Surroundings& around) {
@@ -110,7 +110,7 @@ void rthsed(Reach& reach, ReachDay& day, const Surroundings& around) {
         for (ReachStep& step : day.steps) step.hsedyld = 0;
     }
     sum_steps(day);
-    if (around.basin.ideg) cut_down(reach, volume, day.rchdep);
+    if (around.basin.channels_cut_down()) cut_down(reach, volume, day.rchdep);
 }
 
 }  // namespace morvandel

@@ -158,7 +158,7 @@ void route_classes(Reach& reach, ReachDay& day, const Basin& basin, float peak_f
     day.sedrch = leaving.total;
     day.sedrch_classes = leaving.classes;
     reach.rchdy[ReachSum::suspended_solids] = (leaving.classes.sil + leaving.classes.cla) / day.rtwtr * 1e6f;
-    if (basin.ideg) cut_down(reach, volume, day.rchdep);
+    if (basin.channels_cut_down()) cut_down(reach, volume, day.rchdep);
 }
 
 }  // namespace

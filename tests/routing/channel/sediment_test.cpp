@@ -144,7 +144,7 @@ TEST(ChannelSediment, PassesThroughAHeadwaterReachUnchanged) {
 TEST(ChannelSediment, AGreatFloodCutsTheChannelDown) {
     OneReach river;
     Reach& reach = river.reach();
-    river.parm.basin.ideg = true;
+    river.parm.basin.ideg = 1;
     reach.ch_di = 1;
     reach.ch_si = 0.001f;
     reach.ch_li = 20;
