@@ -27,7 +27,7 @@ void pass_outlet_ponds(Parm& parm, const Command& command) {
     if (subbasin.wtp_onoff) wet_pond(subbasin, steps, parm.calendar, parm.options.idt);
 }
 
-void carry_out(Run& run, const Command& command, int row) {
+void dispatch(Run& run, const Command& command, int row) {
     Parm& parm = run.parm;
     RoutingFiles& files = run.routing;
     const Calendar& today = parm.calendar;
@@ -101,20 +101,21 @@ void watch_for_faults(Run& run, const Command& command, const Hydrograph& out) {
 
 }  // namespace
 
-void command(Run& run) {
+void carry_out(Run& run, int row) {
     Parm& parm = run.parm;
-    clear_routing_unit_locations(parm);
-    for (int row = 1; row <= parm.commands.size(); ++row) {
-        const Command& command = parm.commands(row);
-        carry_out(run, command, row);
-        if (!writes_location(command)) continue;
+    const Command& command = parm.commands(row);
+    dispatch(run, command, row);
+    if (!writes_location(command)) return;
 
-        Hydrograph& out = parm.hydrographs(command.ihout);
-        if (is_totalled(command)) sumhyd(out);
-        if (parm.options.iphr && is_printed(command))
-            print_hyd(run.output.hourq_out, out, command.ihout, parm.calendar);
-        watch_for_faults(run, command, out);
-    }
+    Hydrograph& out = parm.hydrographs(command.ihout);
+    if (is_totalled(command)) sumhyd(out);
+    if (parm.options.iphr && is_printed(command)) print_hyd(run.output.hourq_out, out, command.ihout, parm.calendar);
+    watch_for_faults(run, command, out);
+}
+
+void command(Run& run) {
+    clear_routing_unit_locations(run.parm);
+    for (int row = 1; row <= run.parm.commands.size(); ++row) carry_out(run, row);
 }
 
 }  // namespace morvandel

@@ -25,12 +25,6 @@ float recession_flow(const Aquifer& aquifer, const HruDay& day) {
     return aquifer.alpha_bfe * aquifer.gw_q + (aquifer.rchrg - day.gwseep) * (1 - aquifer.alpha_bfe);
 }
 
-void update_water_table(Aquifer& aquifer) {
-    const float rise =
-        aquifer.rchrg * (1 - aquifer.alpha_bfe) / (800 * aquifer.gw_spyld * aquifer.alpha_bf + negligible);
-    aquifer.gwht = std::max(negligible, aquifer.alpha_bfe * aquifer.gwht + rise);
-}
-
 /// Adds `inflow` to a lag store, and returns the `share` of the store that leaves it today.
 float lagged(float& store, float inflow, float share) {
     store = zero_below(store + inflow);
@@ -43,7 +37,6 @@ float lagged(float& store, float inflow, float share) {
 
 void gwmod(Hru& hru, HruDay& day) {
     recharge(hru, day);
-    update_water_table(hru);
     const float return_flow = recession_flow(hru, day);
     day.revapday = draw(hru.shallst, hru.gw_revap * day.pet_day, hru.revapmn);
     hru.gw_q = draw(hru.shallst, return_flow, hru.gwqmn);

@@ -109,11 +109,7 @@ Loads routing_record(const SubbasinDay& sums, float area) {
         out[persistent_bacteria] = area * sums.sub_bactp / out[water];
         out[less_persistent_bacteria] = area * sums.sub_bactlp / out[water];
     }
-    out[sand] = sums.sub_sedy_classes.san;
-    out[silt] = sums.sub_sedy_classes.sil;
-    out[clay] = sums.sub_sedy_classes.cla;
-    out[small_aggregates] = sums.sub_sedy_classes.sag;
-    out[large_aggregates] = sums.sub_sedy_classes.lag;
+    set_sediment_classes(out, sums.sub_sedy_classes);
     out[surface_flow] = sums.sub_qd;
     out[lateral_flow] = sums.sub_latq;
     out[groundwater_flow] = sums.sub_gwq;

@@ -26,7 +26,6 @@ TEST(GroundwaterFile, MayEndAfterItsRequiredRecords) {
 
 TEST(GroundwaterFile, ReadsOnAfterAHeadingInItsTail) {
     const Aquifer aquifer = read(required + "Water table\n0.003\n2\n");
-    EXPECT_EQ(aquifer.gwht, 0);
     EXPECT_FLOAT_EQ(aquifer.shallst_n, 20);  // 2 mg/L in 1000 mm
 }
 

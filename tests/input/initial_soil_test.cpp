@@ -99,7 +99,6 @@ TEST_F(InitialSoil, KeepsItsWaterContentsInOrder) {
         EXPECT_GT(layer.sol_por, layer.sol_up);
     }
     EXPECT_NEAR(hru.layers(2).sol_wp, 0.04623, 1e-5);
-    EXPECT_NEAR(hru.layers(1).sol_hk, 1.13962, 1e-4);
     EXPECT_NEAR(hru.sol_sumfc, 20 + 60 + 65.094 + 60, 0.001);
     EXPECT_NEAR(watershed.wshd_sw, 205.094 / 4, 0.001);
     EXPECT_NEAR(hru.sol_avbd, 1.52222, 1e-5);

@@ -17,9 +17,16 @@ struct ObservedDay {
     const Parm& parm;  ///< afterwards
 };
 
-/// Simulates the land of a basin in this process, without its routing, and shows every HRU-day to `observe`.
+/// Reaches and reservoirs matter to the land only where they irrigate or flood it.
+enum class Routing : bool { left_out, included };
+
+/// Simulates the land of a basin in this process, and shows every HRU-day to `observe`.
 /// That gives balances the full precision and the stores that no result file has.
-void observe_land_days(const ExampleBasin& basin, const std::function<void(const ObservedDay&)>& observe);
+void observe_land_days(const ExampleBasin& basin, const std::function<void(const ObservedDay&)>& observe,
+                       Routing routing = Routing::left_out);
+
+/// Likewise, but shows the store each evening, when the subbasins have written their locations.
+void observe_land_evenings(const ExampleBasin& basin, const std::function<void(const Parm&)>& observe);
 
 /// Makes a folder the current one for as long as it lives.
 class CurrentFolder {

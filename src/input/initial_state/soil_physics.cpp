@@ -35,7 +35,6 @@ void derive_storages(SoilLayer& layer, float thickness, const SoilProfile& soil)
     layer.sol_fc = (layer.sol_up - layer.sol_wp) * thickness;
     layer.sol_wpmm = layer.sol_wp * thickness;
     layer.sol_st = soil.ffc * layer.sol_fc;
-    layer.sol_hk = std::max((layer.sol_ul - layer.sol_fc) / layer.sol_k, 1.0f);
     layer.crdep = 0.916f * soil.sol_crk * std::exp(-0.0012f * layer.sol_z) * thickness;
     layer.volcr = layer.crdep * (layer.sol_fc - layer.sol_st) / layer.sol_fc;
 }

@@ -30,8 +30,16 @@ float melt(float& pack, float pack_temperature, float air_maximum, const SnowPar
     return draw(pack, std::max(0.0f, cover * potential));
 }
 
-void spread_over_steps(HruDay& day, float water) {
-    for (HruStep& step : day.steps) step.precipdt = std::max(0.0f, step.precipdt + water / real(day.steps.size()));
+void add_melt_to_steps(HruDay& day) {
+    for (HruStep& step : day.steps) step.precipdt += day.snomlt / real(day.steps.size());
+}
+
+/// The same share of each step's precipitation fell as snow.
+void take_snowfall_from_steps(HruDay& day) {
+    float precipitation = 0;
+    for (const HruStep& step : day.steps) precipitation += step.precipdt;
+    const float rain_share = day.snofall < precipitation ? 1 - day.snofall / precipitation : 0;
+    for (HruStep& step : day.steps) step.precipdt *= rain_share;
 }
 
 void snow_on_whole_hru(Hru& hru, HruDay& day, const Surroundings& around) {
@@ -46,7 +54,7 @@ void snow_on_whole_hru(Hru& hru, HruDay& day, const Surroundings& around) {
     day.snomlt = melt(hru.sno_hru, hru.snotmp, hru.tmx, snow, around);
     if (day.snomlt <= 0) return;
     day.precipday = std::max(0.0f, day.precipday + day.snomlt);
-    spread_over_steps(day, day.snomlt);
+    add_melt_to_steps(day);
 }
 
 void snow_in_bands(Hru& hru, HruDay& day, const Surroundings& around, float intercepted) {
@@ -74,7 +82,8 @@ void snow_in_bands(Hru& hru, HruDay& day, const Surroundings& around, float inte
     const float liquid = precipitation - intercepted + day.snomlt - day.snofall;
     day.precipday = std::max(0.0f, liquid);
     hru.canstor = std::max(0.0f, hru.canstor + std::min(0.0f, liquid));
-    spread_over_steps(day, day.snomlt - day.snofall);
+    take_snowfall_from_steps(day);
+    add_melt_to_steps(day);
 }
 
 /// Calls `visit(snow, share of the area)` for each band whose air is above freezing.

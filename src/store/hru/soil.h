@@ -27,7 +27,6 @@ struct LayerProperties {
     float sol_wpmm = 0;  ///< water at wilting point, mm
     float sol_fc = 0;    ///< water above that at field capacity, mm
     float sol_ul = 0;    ///< water above that at saturation, mm
-    float sol_hk = 0;    ///< travel time of percolation, h
     float crdep = 0;     ///< largest volume of cracks, mm
     float vwt = 0;       ///< rise of the water table per mm of water
 };

@@ -40,7 +40,6 @@ struct Drainage {
 struct Aquifer {
     float shallst = 0;    ///< water in the shallow aquifer, mm
     float deepst = 0;     ///< water in the deep aquifer, mm
-    float gwht = 0;       ///< height of the water table, m
     float rchrg = 0;      ///< the day's recharge, mm
     float gw_q = 0;       ///< the day's return flow, mm
     float gwq_ru = 0;     ///< groundwater from a routing unit upslope that waits to enter, mm
@@ -54,7 +53,6 @@ struct Aquifer {
     float gw_revap = 0;   ///< revap over potential ET
     float revapmn = 0;    ///< storage needed for revap, mm
     float rchrg_dp = 0;   ///< share of the recharge that goes to the deep aquifer
-    float gw_spyld = 0;   ///< specific yield, m3/m3
 
     float shallst_n = 0;  ///< nitrate in the shallow aquifer, kg N/ha
     float rchrg_n = 0;    ///< nitrate in the day's recharge, kg N/ha
