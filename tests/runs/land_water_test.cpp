@@ -97,6 +97,7 @@ void waterlogging(ExampleBasin& basin) {
     basin.set("basin.bsn", "DEPIMP_BSN", 1000).set("*.sub", "RFINC", 150);
 }
 
+/// So that rain which had fallen as snow would run off, and show as water made.
 void tight_topsoil(ExampleBasin& basin) {
     basin.set("*.mgt", "CN2", 95);
 }

@@ -18,8 +18,8 @@ void readgw(InputFile& file, Aquifer& aquifer) {
     aquifer.revapmn = file.real("REVAPMN");
     aquifer.rchrg_dp = file.real("RCHRG_DP");
 
-    file.optional_real("GWHT");  // the file may end from here on
-    file.optional_real("GW_SPYLD");
+    file.optional_real("GWHT");                                           // not used; the file may end from here on
+    file.optional_real("GW_SPYLD");                                       // not used
     const float nitrate_concentration = file.optional_real("SHALLST_N");  // mg N/L
     aquifer.gwminp = file.optional_real("GWMINP");
     const float nitrate_half_life = positive_or(file.optional_real("HLIFE_NGW"), 365.0f);  // days
