@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <sstream>
+
+#include "support/example_basin.h"
+
+namespace morvandel::test {
+namespace {
+
+/// The line by which a pond file names a structure's file.
+struct Structure {
+    const char* pond_file;
+    const char* label;
+};
+
+constexpr Structure detention_pond{"s1.pnd", "DPD_FILE"};
+constexpr Structure retention_basin{"s1.pnd", "RIB_FILE"};
+constexpr Structure wet_pond{"s2.pnd", "WPD_FILE"};
+constexpr Structure filter_system{"s2.pnd", "SFB_FILE"};
+
+ExampleBasin town_without(std::initializer_list<Structure> structures) {
+    ExampleBasin town("town");
+    for (const Structure& structure : structures) town.set(structure.pond_file, structure.label, " ");
+    return town;
+}
+
+/// What reaches the park's stream from above.
+struct Delivery {
+    explicit Delivery(const RunResult& run) {
+        const ResultTable reach = run.reaches().of(3);
+        water = reach.total("FLOW_IN") * 900;
+        solids = reach.total("SED_IN");
+    }
+    double water, solids;
+};
+
+/// The water of every step at a storage location, m3.
+std::vector<double> flows_at(const RunResult& run, int location) {
+    std::vector<double> flows;
+    for (const std::string& line : run.lines("hourq.out")) {
+        int year = 0, day = 0, step = 0, place = 0;
+        double water = 0;
+        if (std::istringstream(line) >> year >> day >> step >> place >> water && place == location)
+            flows.push_back(water);
+    }
+    return flows;
+}
+
+double peak_at(const RunResult& run, int location) {
+    return std::ranges::max(flows_at(run, location));
+}
+
+TEST(UrbanStructures, EachLowersThePeakAndAllButTheDetentionPondTheSolids) {
+    const auto bare = town_without({detention_pond, retention_basin, wet_pond, filter_system}).run();
+    const Delivery untreated(bare);
+    constexpr int below_estate = 4, below_centre = 5;
+
+    // The two subbasins do not affect each other, but their solids arrive together.
+    const auto detained = town_without({retention_basin, wet_pond, filter_system}).run();
+    EXPECT_LT(peak_at(detained, below_estate), 0.7 * peak_at(bare, below_estate));
+    EXPECT_NEAR(Delivery(detained).solids, untreated.solids, 0.01 * untreated.solids);
+    EXPECT_NEAR(Delivery(detained).water, untreated.water, 0.01 * untreated.water);
+
+    const auto settled = town_without({detention_pond, retention_basin, filter_system}).run();
+    EXPECT_LT(peak_at(settled, below_centre), 0.8 * peak_at(bare, below_centre));
+    EXPECT_LT(Delivery(settled).solids, 0.6 * untreated.solids);
+
+    const auto treated = town_without({detention_pond, wet_pond}).run();
+    EXPECT_LT(peak_at(treated, below_estate), 0.95 * peak_at(bare, below_estate));
+    EXPECT_LT(peak_at(treated, below_centre), 0.8 * peak_at(bare, below_centre));
+    for (const int reach : {1, 2})
+        EXPECT_LT(treated.reaches().of(reach).total("SED_IN"), 0.85 * bare.reaches().of(reach).total("SED_IN"));
+
+    // What the retention basin keeps from the stream waters the gardens.
+    EXPECT_GT(treated.hrus().of(1).total("SW_END"), bare.hrus().of(1).total("SW_END") + 1);
+}
+
+TEST(UrbanStructures, DoNothingBeforeTheyAreBuilt) {
+    const auto bare = town_without({detention_pond, retention_basin, wet_pond, filter_system}).run();
+    ExampleBasin town("town");
+    town.set("s1.dpd", "DTP_IYR", 2022).set("s1.rib", "RI_IY", 2022).set("s2.wpd", "WTP_IYR", 2022);
+    town.set("s2.sfb", "SF_IY", 2021).set("s2.sfb", "SF_IM", 7);
+    EXPECT_TRUE(town.run().text("outlet.out") == bare.text("outlet.out"));
+}
+
+TEST(UrbanStructures, WorkAsDesignedByTheModelWhateverTheOrderOfTheSubbasins) {
+    ExampleBasin town("town");
+    town.set("s1.dpd", "DTP_WEIRDIM", 0).set("s1.rib", "RI_DIM", 0);
+    town.set("s2.wpd", "WTP_DIM", 0).set("s2.sfb", "SF_DIM", 0).set("s2.pnd", "RIB_FILE", "s1.rib");
+    // Generated weather follows the numbers of the HRUs, which follow the commands.
+    town.set("climate.wgn", "TMPSTDMX", 0).set("climate.wgn", "TMPSTDMN", 0).set("basin.bsn", "IPET", 2);
+    const auto forward = town.run();
+    EXPECT_LT(Delivery(forward).solids,
+              0.6 * forward.reaches().of(2).total("SED_OUT") + forward.reaches().of(1).total("SED_OUT"));
+
+    const std::string first = "subbasin       1     1     1                        101\n          s1.sub\n";
+    const std::string third = "subbasin       1     3     3";
+    const auto backward = town.replace("basin.fig", first, "").replace("basin.fig", third, first + third).run();
+    for (const int location : {4, 5}) {
+        const auto one = flows_at(forward, location), other = flows_at(backward, location);
+        const double water = std::reduce(one.begin(), one.end());
+        EXPECT_NEAR(std::reduce(other.begin(), other.end()), water, 1e-4 * water);
+    }
+}
+
+TEST(UrbanStructures, AreCheckedOnlyInARunThatUsesThem) {
+    ExampleBasin town("town");
+    town.set("s2.wpd", "WTP_PDEPTH", 0);
+    EXPECT_EQ(town.try_run().err, "s2.wpd:14: error: expected a number above 0 for WTP_PDEPTH, found 0\n");
+    EXPECT_EQ(town.set("basin.bsn", "IEVENT", 2).set("file.cio", "IPRINT", 1).try_run().status, 0);
+}
+
+}  // namespace
+}  // namespace morvandel::test
