@@ -79,9 +79,9 @@ TEST(WetPondDesign, GrowsWithThePavedAreaAbove) {
     subbasin.sub_cn2 = 80;
     design_wet_pond(subbasin);
     EXPECT_NEAR(subbasin.wtp_pvol, 32605, 2);
-    // The storm brings 0.9097 in x 2 km2 x 897000 = 1.632e6 ft3, which stands 10.59 ft deep on a bottom 246 ft wide.
+    // The storm brings 0.9097 in x 2 km2 x 897000 = 1.632e6 ft3, which stands 12.60 ft deep on a bottom 216 ft wide.
     // The pipe lets out about 1 % of it meanwhile.
-    EXPECT_NEAR(subbasin.wtp_extdepth, 0.99 * 10.59 / 3.2808, 0.04);
+    EXPECT_NEAR(subbasin.wtp_extdepth, 0.99 * 12.60 / 3.2808, 0.02);
 }
 
 TEST(RetentionBasinDesign, HoldsTheQualityVolumeAndPumpsItOutInTime) {

@@ -236,7 +236,7 @@ TEST(DetentionPond, ConservesWaterAndSediment) {
     }
 }
 
-/// At its brim it holds 5569 m3 and covers 3011 m2.
+/// At its brim it holds 5585 m3 and covers 3011 m2.
 Subbasin with_wet_pond(int nstep) {
     Subbasin subbasin = town(nstep);
     subbasin.wtp_qi = subbasin.wtp_pvol = 3000;
@@ -266,7 +266,7 @@ TEST(WetPond, ConservesWaterAndSettlesByItsOverflowRate) {
 
     // 0.1 m3/s leave a full pond, or 0.00332 cm/s; particles of 0.01 mm sink at 0.00593 cm/s.
     Subbasin subbasin = with_wet_pond(1);
-    subbasin.wtp_qi = 5568;
+    subbasin.wtp_qi = 5585;
     subbasin.wtp_sedi = 100;
     subbasin.wtp_dp = 0.01f;
     subbasin.wtp_hydeff = 1;

@@ -26,7 +26,7 @@ ExampleBasin town_without(std::initializer_list<Structure> structures) {
     return town;
 }
 
-/// What reaches the park's stream from above.
+/// What enters the last reach in the whole run: m3 and t.
 struct Delivery {
     explicit Delivery(const RunResult& run) {
         const ResultTable reach = run.reaches().of(3);
@@ -57,7 +57,6 @@ TEST(UrbanStructures, EachLowersThePeakAndAllButTheDetentionPondTheSolids) {
     const Delivery untreated(bare);
     constexpr int below_estate = 4, below_centre = 5;
 
-    // The two subbasins do not affect each other, but their solids arrive together.
     const auto detained = town_without({retention_basin, wet_pond, filter_system}).run();
     EXPECT_LT(peak_at(detained, below_estate), 0.7 * peak_at(bare, below_estate));
     EXPECT_NEAR(Delivery(detained).solids, untreated.solids, 0.01 * untreated.solids);
