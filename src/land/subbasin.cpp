@@ -37,6 +37,7 @@
 #include "land/urban/dry_spells.h"
 #include "land/urban/septic.h"
 #include "land/urban/urban_loads.h"
+#include "store/prefetch.h"
 
 namespace morvandel {
 
@@ -226,6 +227,7 @@ void subbasin(Parm& parm, const Command& command, OutputFiles& files) {
     Subbasin& subbasin = parm.subbasins(command.inum1);
     if (parm.basin.green_ampt()) sub_subbasin(parm, subbasin);
     for (Hru& hru : parm.hrus_of(subbasin)) {
+        prefetch_hrus_after(parm.hrus, hru.number);
         simulate_hru(parm, hru, parm.hru_day, files);
         if (parm.calendar.reporting) sumv(parm, hru, parm.hru_day);
         virtual_step(parm, hru, parm.hru_day, files);
