@@ -20,6 +20,7 @@ test:
 	    cmake --build --preset $$build -j $(JOBS) --target morvandel tests; \
 	    ctest --preset $$build -j $(JOBS); \
 	done
+	tools/compare-builds
 
 example: release
 	rm -rf build/example
