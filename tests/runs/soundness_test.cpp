@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cfenv>
 #include <cmath>
-#include <fstream>
+#include <cstdlib>
 #include <iostream>
 #include <set>
-#include <sstream>
-#include <unistd.h>
 
 #include "control/run.h"
 #include "support/basin_variants.h"
 #include "support/measured_weather.h"
-#include "support/schedules.h"
 
 // Every method, command and print code, and basins at the edge of what is valid. Each run must complete without an
 // invalid operation or a division by zero, and with finite results. A case that dies of signal 8 has hit a trap: the
@@ -44,7 +42,7 @@ const Start by_days{"ByDays", river_by_days};
 const Start by_steps{"BySteps", river_by_steps};
 const Start town{"Town", [] { return ExampleBasin("town"); }};
 
-/// One variant for each value. Those of the examples are left out, as every other case has them.
+/// One variant for each value. An example's own value needs no row, as the other cases have it.
 struct Switch {
     const char* files;
     const char* label;
@@ -82,7 +80,7 @@ std::string name_of(const testing::TestParamInfo<Case>& info) {
     std::cout.rdbuf(nullptr);
     feenableexcept(FE_INVALID | FE_DIVBYZERO);
     run_model();
-    _exit(0);
+    std::exit(0);
 }
 
 /// Also true of the integers of a binary table, which are small.

@@ -65,6 +65,11 @@ ExampleBasin& add_other_model(ExampleBasin& basin) {
     return add_inflow(basin, "13", "22", inflows(9, 365, day_of_2001));
 }
 
+ExampleBasin& add_overland_flow(ExampleBasin& basin) {
+    const std::string route = "route          2    10     3     9";
+    return basin.replace("basin.fig", route, route + "        0.20");
+}
+
 ExampleBasin& add_aeration(ExampleBasin& basin) {
     return add_commands(basin, "structure     12    23    10               1.5\n");
 }
@@ -203,6 +208,7 @@ const std::vector<ExtraCommand>& extra_commands() {
         {"YearlySource", add_yearly_source},
         {"DailyInflow", add_daily_inflow},
         {"OtherModel", add_other_model},
+        {"OverlandFlow", add_overland_flow},
         {"Aeration", add_aeration},
         {"Save", add_saves},
         {"LandscapeRouting", add_landscape_routing},
