@@ -35,6 +35,11 @@ constexpr const char* banner =
 
 constexpr int stop_after_start_up = 4;  // as a value of `iclb`
 
+/// Fails if this text, or any before it, has not reached the console.
+void announce(const char* text) {
+    if (!(std::cout << text << std::flush)) throw Error("cannot write to standard output");
+}
+
 void read_basin_parameters(Parm& parm, const InputFolder& folder, const InputNames& names) {
     InputFile basin = folder.open(names.bsnfile);
     InputFile water_quality = folder.open_optional(readbsn(parm, basin));
@@ -117,14 +122,14 @@ void start_up(Run& run) {
 }
 
 void run_model() {
-    std::cout << banner;
+    announce(banner);  // first, since a file would take the place of a closed console and get its lines
     Run run;
     start_up(run);
     run_passes(run);
     close_output_files(run.output);
     close_save_files(run.routing);
     if (run.fault) throw Error(*run.fault);
-    std::cout << "\n Execution successfully completed \n";
+    announce("\n Execution successfully completed \n");
 }
 
 }  // namespace morvandel

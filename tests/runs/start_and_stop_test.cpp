@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -140,6 +141,18 @@ TEST(Failures, AResultFileThatCannotBeWrittenIsNamed) {
     const auto basin = january();
     fs::create_directory(basin.path() / "output.rch");
     expect_failure(basin.try_run(), "morvandel: error: cannot create \"output.rch\": Is a directory");
+}
+
+TEST(Failures, AClosedOrFullConsoleEndsTheRunBeforeItStarts) {
+    for (const std::string console : {">&-", ">/dev/full"}) {
+        const auto basin = january();
+        const auto inputs = contents(basin);
+        const std::string command = "cd '" + basin.path().string() + "' && '" MORVANDEL_PROGRAM "' 2>err " + console;
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 1) << console;
+        EXPECT_EQ(basin.read("err"), "morvandel: error: cannot write to standard output\n");
+        EXPECT_EQ(files_added(inputs, basin), std::set<std::string>{"err"});
+    }
 }
 
 TEST(Failures, TheRowsBeforeAnErrorAreKept) {
