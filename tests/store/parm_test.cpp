@@ -25,7 +25,8 @@ TEST(Store, HasSeriesOfStepsOnlyWhereTheRunNeedsThem) {
 TEST(Store, StartsWithTheValuesThatAreNotZero) {
     const Parm parm = store_for(TimeStep::daily);
     const Hru& hru = parm.hrus(1);
-    EXPECT_EQ((std::array{hru.npcp, hru.ioper, hru.nop, parm.subbasins(1).ireg}), (std::array{1, 1, 1, 1}));
+    EXPECT_EQ(hru.npcp, DayKind::dry);
+    EXPECT_EQ((std::array{hru.ioper, hru.nop, parm.subbasins(1).ireg}), (std::array{1, 1, 1}));
     EXPECT_EQ((std::array{hru.strsw, hru.irrefm, parm.subbasins(1).statistics(12).pcf, OutletStage{}.dtp_cdis,
                           parm.basin.uhalpha, hru.auto_nstrs, parm.basin.dorm_hr, hru.wtab, parm.subbasins(1).hrnopcp,
                           SandFilter{}.ft_por}),
