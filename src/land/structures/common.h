@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formulas/precision.h"
 #include "store/calendar.h"
 #include "store/subbasin.h"
 
@@ -15,14 +16,6 @@ constexpr double tons_per_m3_mg_l = 1e-6;
 
 /// How fast solids settle in still water: a share each hour, for each unit of their size.
 constexpr double still_water_settling = 0.007667;
-
-inline double wide(float value) {
-    return static_cast<double>(value);
-}
-
-inline float narrow(double value) {
-    return static_cast<float>(value);
-}
 
 /// The water, m3, and sediment, t, of one time step.
 struct Parcel {

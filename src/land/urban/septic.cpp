@@ -6,6 +6,9 @@
 #include "crop/soil/humus.h"
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
+#include "formulas/precision.h"
+
+// The biozone's terms are differences of nearly equal amounts, so they are worked out in double precision.
 
 namespace morvandel {
 
@@ -15,15 +18,6 @@ const Format septic_row("(3i5,50es15.4)");
 
 /// kg/ha that one mm of water carries at 1 mg/L.
 constexpr float load_per_mm = 0.01f;
-
-// The biozone's terms are differences of nearly equal amounts, so they are worked out in double precision.
-double wide(float value) {
-    return static_cast<double>(value);
-}
-
-float narrow(double value) {
-    return static_cast<float>(value);
-}
 
 float oxidised_nitrogen(const SepticEffluent& effluent) {
     return effluent.sptno3concs + effluent.sptno2concs;
