@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <sstream>
 
-#include "support/example_basin.h"
+#include "control/command_walk.h"
+#include "control/time_loop.h"
+#include "runs/land_days.h"
+#include "support/measured_weather.h"
 
 namespace morvandel::test {
 namespace {
@@ -50,6 +54,105 @@ std::vector<double> flows_at(const RunResult& run, int location) {
 
 double peak_at(const RunResult& run, int location) {
     return std::ranges::max(flows_at(run, location));
+}
+
+/// Sums the town's own rain to steps of an hour.
+ExampleBasin by_hours(ExampleBasin town) {
+    std::map<std::pair<int, int>, double> rain;  // by day and step
+    std::istringstream file(town.read("rain.pcp"));
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("2021") && line.at(9) == ':')
+            rain[{std::stoi(line.substr(4, 3)), std::stoi(line.substr(7, 2)) + 1}] += std::stod(line.substr(12));
+    }
+    return measure_rain_by_steps(town, 60, [&](Reading at) { return rain[{at.day, at.step}]; });
+}
+
+/// The water, m3, of a whole run.
+struct WaterAccount {
+    float rain = 0;  ///< mm
+    float from_land = 0;
+    float pumped = 0;
+    float gained = 0;  ///< by the reaches and the structures
+    float delivered = 0;
+    float peak = 0;  ///< at the outlet, m3/s
+};
+
+float stored(const Parm& parm) {
+    float water = 0;
+    for (const Reach& reach : parm.reaches) water += reach.rchstor + reach.bankst;
+    for (const Subbasin& subbasin : parm.subbasins) {
+        water += subbasin.dtp_ivol + subbasin.wtp_qi;
+        for (const RetentionBasin& basin : subbasin.retention_basins) water += basin.ri_qi;
+        for (const FilterSystem& system : subbasin.filter_systems)
+            water += system.sp_qi + system.ft_qpnd + system.ft_qsw;
+    }
+    return water;
+}
+
+/// Nothing keeps a record of what the structures lose. The files cannot say 0, which asks for a default.
+void stop_seepage_and_evaporation(Parm& parm) {
+    parm.basin.evrch = 0;
+    for (Reach& reach : parm.reaches) reach.ch_k = 0;
+    for (Subbasin& subbasin : parm.subbasins) {
+        subbasin.dtp_evrsv = subbasin.wtp_evrsv = subbasin.wtp_k = 0;
+        for (RetentionBasin& basin : subbasin.retention_basins) basin.ri_k = basin.ri_evrsv = 0;
+        for (FilterSystem& system : subbasin.filter_systems) system.sp_k = 0;
+    }
+}
+
+void add_day(WaterAccount& account, const Parm& parm) {
+    constexpr int outlet = 8;
+    account.rain += parm.subbasins(1).sub_subp;
+    for (const int source : {1, 2, 3}) account.from_land += parm.hydrographs(source).varoute[Load::water];
+    for (const float pumped : parm.subbasins(1).ri_totpvol) account.pumped += pumped;
+    for (const Loads& step : parm.hydrographs(outlet).hhvaroute) {
+        account.delivered += step[Load::water];
+        account.peak = std::max(account.peak, step[Load::water] / static_cast<float>(60 * parm.options.idt));
+    }
+}
+
+WaterAccount account_of(const ExampleBasin& town) {
+    const CurrentFolder folder(town.path());
+    testing::internal::CaptureStdout();  // the filter's lines
+    Run run;
+    start_up(run);
+    stop_seepage_and_evaporation(run.parm);
+    WaterAccount account{.gained = -stored(run.parm)};
+    begin_year(run, 1);
+    for (int day = run.parm.calendar.id1; day <= run.parm.calendar.last_day; ++day) {
+        begin_day(run, day);
+        command(run);
+        add_day(account, run.parm);
+        end_day(run);
+    }
+    account.gained += stored(run.parm);
+    testing::internal::GetCapturedStdout();
+    return account;
+}
+
+TEST(UrbanStructures, PassTheStormsToTheOutletWithTheirWaterAccountedFor) {
+    // Their own rain comes on top of what the land yields: retention basin, sedimentation basin, filter, and the wet
+    // pond, whose brim is 90.4 m by 50.5 m.
+    constexpr float open_to_rain = 1000 + 900 + 500 + 4568;  // m2
+    for (const int irte : {0, 1}) {
+        for (const int minutes : {15, 60}) {
+            SCOPED_TRACE(testing::Message() << "IRTE " << irte << ", IDT " << minutes);
+            const auto account = [&](ExampleBasin town) {
+                town.set("basin.bsn", "IRTE", irte);
+                return account_of(minutes == 60 ? by_hours(town) : town);
+            };
+            const WaterAccount bare = account(town_without({detention_pond, retention_basin, wet_pond, filter_system}));
+            EXPECT_NEAR(bare.delivered + bare.gained, bare.from_land, 2e-4f * bare.from_land);
+
+            const WaterAccount water = account(ExampleBasin("town"));
+            const float supplied = water.from_land + open_to_rain * water.rain / 1000;
+            // The sedimentation basin still evaporates, and the detention pond gets some rain too.
+            EXPECT_NEAR(water.delivered + water.pumped + water.gained, supplied, 3e-3f * supplied);
+            EXPECT_GT(water.pumped, 1400) << "the retention basin is emptied more than once";
+            EXPECT_GT(water.delivered, 0.8f * supplied);
+            EXPECT_LT(water.peak, 0.5f * bare.peak);
+        }
+    }
 }
 
 TEST(UrbanStructures, EachLowersThePeakAndAllButTheDetentionPondTheSolids) {
