@@ -151,11 +151,11 @@ void potholes(ExampleBasin& basin) {
 }
 
 void septic_system(ExampleBasin& basin) {
-    basin.set("s5_town.sep", "ISEP_OPT", 1);
+    basin.set("s5_town.sep", "ISEP_OPT", 1).set("s5_town.sep", "BZ_AREA", 90);
 }
 
 void failing_septic_system(ExampleBasin& basin) {
-    basin.set("s5_town.sep", "ISEP_OPT", 2);
+    basin.set("s5_town.sep", "ISEP_OPT", 2).set("s5_town.sep", "BZ_AREA", 90);
 }
 
 void everything(ExampleBasin& basin) {

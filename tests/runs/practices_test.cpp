@@ -154,7 +154,7 @@ TEST_P(StormySpring, APotholeFillsSpillsDrainsAndStopsReportingOnceReleased) {
 }
 
 TEST_P(StormySpring, ASepticSystemAddsWaterAndNitrateFromItsYearOn) {
-    basin.set("s5_town.sep", "ISEP_OPT", 1);
+    basin.set("s5_town.sep", "ISEP_OPT", 1).set("s5_town.sep", "BZ_AREA", 90);
     const RunResult planned = with("s5_town.sep", "ISEP_IYR", 2002).run();
     const ResultTable before = planned.hrus().of(town_hru);
     const ResultTable built = basin.run().hrus().of(town_hru);
@@ -170,6 +170,7 @@ TEST_P(StormySpring, ASepticSystemClogsSurfacesAndIsRepaired) {
     basin.set("file.cio", "IPRINT", 1).set("s5_town.sep", "ISEP_OPT", 1).set("s5_town.sep", "COEFF_PLQ", 5000);
     basin.set("s5_town.sep", "ISEP_TFAIL", days_to_repair)
         .set("s5_town.sep", "SEP_CAP", 9)
+        .set("s5_town.sep", "BZ_AREA", 90)
         .set("s5_town.sep", "BZ_Z", 100);
     measure_temperature(basin, always(20), always(10)).set("s5.sub", "RFINC", -100);
     const RunResult run = basin.run();
