@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <set>
 
@@ -77,7 +78,8 @@ std::string name_of(const testing::TestParamInfo<Case>& info) {
 
 [[noreturn]] void run_with_traps(const fs::path& folder) {
     fs::current_path(folder);
-    std::cout.rdbuf(nullptr);
+    std::ofstream console("console.txt");
+    std::cout.rdbuf(console.rdbuf());
     feenableexcept(FE_INVALID | FE_DIVBYZERO);
     run_model();
     std::exit(0);
