@@ -99,7 +99,7 @@ Counts getallo(InputFolder& folder) {
     InputFile figfile = folder.open(master.names.figfile);
     const Configuration configuration = parse_command_lines(figfile, master.options.isproj);
     Counts counts = count_objects(configuration, master.options, basin.basin);
-    if (configuration.empty()) warn(figfile.location(), "the configuration ends here, before its first command");
+    if (counts.subtot == 0) figfile.fail("expected a subbasin command, found the end of the configuration");
     check_commands(configuration, counts);
     if (basin.routing_fault && count_commands(configuration, Command::route) > 0) throw Error(*basin.routing_fault);
 

@@ -114,8 +114,10 @@ TEST(StartUp, BadInputEndsInOneLineAndTouchesNoFile) {
     }
 }
 
-TEST(Configuration, NeedsNoSubbasinAndPassesOverUnknownCodes) {
+TEST(Configuration, PassesOverUnknownCodesAndNeedsASubbasin) {
     auto basin = january().write("basin.fig",
+                                 "subbasin       1     3     1\n"
+                                 "          s1.sub\n"
                                  "reccnst       11     1     1\n"
                                  "          works.pnt\n"
                                  "unknown       16\n"
@@ -127,8 +129,8 @@ TEST(Configuration, NeedsNoSubbasinAndPassesOverUnknownCodes) {
     ASSERT_EQ(saved.size(), 6u + 31u);
     EXPECT_EQ(std::stod(saved.back().substr(13, 12)), 2 * 1800);
 
-    EXPECT_EQ(basin.write("basin.fig", "* A blank line ends the file\n\n").run().err,
-              "basin.fig:2: warning: the configuration ends here, before its first command\n");
+    expect_failure(basin.write("basin.fig", "* A blank line ends the file\n\n").try_run(),
+                   "basin.fig:2: error: expected a subbasin command, found the end of the configuration");
 }
 
 TEST(Failures, AResultFileThatCannotBeWrittenIsNamed) {
