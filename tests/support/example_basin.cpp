@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -156,7 +158,15 @@ std::string labelled(std::string_view label) {
     return "line labelled " + std::string(label);
 }
 
-int run_program(const TemporaryFolder& folder) {
+void limit_processor_time(int seconds) {
+    const auto limit = static_cast<rlim_t>(seconds);
+    const rlimit time{limit, limit + 1};
+    const rlimit no_core_dump{0, 0};
+    setrlimit(RLIMIT_CPU, &time);
+    setrlimit(RLIMIT_CORE, &no_core_dump);
+}
+
+int run_program(const TemporaryFolder& folder, int seconds) {
     const fs::path basin = folder.basin();
     const fs::path out = folder.out();
     const fs::path err = folder.err();
@@ -166,6 +176,7 @@ int run_program(const TemporaryFolder& folder) {
         const auto redirect = [](int stream, const fs::path& path) {
             return dup2(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), stream) >= 0;
         };
+        if (seconds > 0) limit_processor_time(seconds);
         if (redirect(STDOUT_FILENO, out) && redirect(STDERR_FILENO, err) && chdir(basin.c_str()) == 0) {
             execl(MORVANDEL_PROGRAM, MORVANDEL_PROGRAM, nullptr);
         }
@@ -180,6 +191,9 @@ int run_program(const TemporaryFolder& folder) {
 
 }  // namespace
 
+bool RunResult::out_of_time() const {
+    return status == 128 + SIGXCPU;
+}
 fs::path RunResult::path() const {
     return files_->folder->basin();
 }
@@ -324,12 +338,12 @@ fs::path ExampleBasin::path() const {
     return folder_->basin();
 }
 
-RunResult ExampleBasin::try_run() const {
+RunResult ExampleBasin::try_run(int seconds) const {
     // An earlier result that is still in use moves to a copy before its files are overwritten.
     if (const auto earlier = last_result_.lock()) earlier->folder = std::make_shared<TemporaryFolder>(path());
 
     RunResult result;
-    result.status = run_program(*folder_);
+    result.status = run_program(*folder_, seconds);
     result.out = read_file(folder_->out());
     result.err = read_file(folder_->err());
     result.files_ = std::make_shared<RunResult::Files>();

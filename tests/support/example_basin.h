@@ -22,6 +22,7 @@ public:
     std::string out;  ///< standard output
     std::string err;  ///< standard error
 
+    bool out_of_time() const;
     std::filesystem::path path() const;
     bool exists(std::string_view file) const;
     std::string text(std::string_view file) const;
@@ -89,7 +90,8 @@ public:
 
     /// Runs the program in the folder; throws with its standard error unless it succeeds.
     RunResult run() const;
-    RunResult try_run() const;
+    /// Runs it whatever comes of that. With `seconds` above 0 it is stopped after so much processor time.
+    RunResult try_run(int seconds = 0) const;
 
 private:
     ExampleBasin& set_all(std::string_view files, std::string_view label, double value);

@@ -1,0 +1,150 @@
+// Damages one input file at a time and checks that the program either completes or says what is wrong.
+// Each seed stands for one case. A long campaign, best made with the checked build, takes a range of seeds:
+//
+//     DAMAGE_SEEDS="1 20000" build/checked/tests/damage_tests
+//
+// With DAMAGE_KEEP set to a folder, the basins that fail are kept there under their seeds.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "damage.h"
+#include "subjects.h"
+
+namespace morvandel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int patience = 10;       ///< seconds of processor time, after which a run counts as endless
+constexpr int lengthy_share = 12;  ///< one case in so many simulates its subject's lengthy period
+
+struct SoundBasin {
+    ExampleBasin basin;
+    Files files;
+};
+
+SoundBasin prepare(const Subject& subject, Period period) {
+    SoundBasin sound{subject.make(period), {}};
+    for (const auto& entry : fs::directory_iterator(sound.basin.path())) {
+        const std::string name = entry.path().filename().string();
+        sound.files[name] = sound.basin.read(name);
+    }
+    return sound;
+}
+
+/// Whether the master file now asks for so many years or passes that the run is long by right.
+bool asks_for_a_long_run(const Damage& damage) {
+    if (damage.file != "file.cio" || !damage.text) return false;
+    const std::vector<std::string> lines = split_lines(*damage.text);
+    const auto many = [&](std::size_t line) { return line <= lines.size() && std::atof(lines[line - 1].c_str()) > 20; };
+    constexpr std::size_t nbyr = 8;
+    constexpr std::size_t fcstcycles = 33;
+    return many(nbyr) || many(fcstcycles);
+}
+
+/// The last line must be an error that begins with a file, or else names a file or an object.
+bool explains_itself(const RunResult& run) {
+    static const std::regex in_a_file("^(?!morvandel:)[^:]+(:[0-9]+)?: error: ");
+    static const std::regex elsewhere(R"(^morvandel: error: .*(".+"|(HRU|subbasin|reach|reservoir|unit) [0-9]+))");
+    const std::vector<std::string> lines = split_lines(run.err);
+    if (lines.empty()) return false;
+    return std::regex_search(lines.back(), in_a_file) || std::regex_search(lines.back(), elsewhere);
+}
+
+bool inputs_are_unchanged(const RunResult& run, const Files& files, const Damage& damage) {
+    for (const auto& [name, sound_text] : files) {
+        const std::optional<std::string> expected = name == damage.file ? damage.text : sound_text;
+        if (run.exists(name) != expected.has_value() || (expected && run.text(name) != *expected)) return false;
+    }
+    return true;
+}
+
+struct Outcome {
+    std::string name;
+    bool acceptable = false;
+};
+
+Outcome judge(const RunResult& run, const Files& files, const Damage& damage) {
+    const bool announces_success = run.out.find("successfully completed") != std::string::npos;
+    if (!inputs_are_unchanged(run, files, damage)) return {"changed an input file"};
+    if (run.out_of_time()) return asks_for_a_long_run(damage) ? Outcome{"stopped as long", true} : Outcome{"endless"};
+    if (run.status == 0 && announces_success) return {"completed", true};
+    if (run.status == 1 && !announces_success && explains_itself(run)) return {"refused", true};
+    return {"crashed or failed to explain"};
+}
+
+class Campaign {
+public:
+    void try_seed(unsigned seed) {
+        Dice dice(seed);
+        const Subject& subject = subjects()[dice.below(subjects().size())];
+        const Period period = dice.below(lengthy_share) == 0 ? subject.lengthy : subject.brief;
+        const SoundBasin& sound = sound_basin(subject, period);
+        const Damage damage = choose_damage(sound.files, dice);
+
+        ExampleBasin basin = sound.basin;
+        damage.text ? basin.write(damage.file, *damage.text) : basin.remove(damage.file);
+        const RunResult run = basin.try_run(asks_for_a_long_run(damage) ? 1 : patience);
+        const Outcome outcome = judge(run, sound.files, damage);
+        ++outcomes_[outcome.name];
+        ++lengths_[period.last - period.first + 1];
+        if (outcome.acceptable) return;
+
+        ADD_FAILURE() << "seed " << seed << ", " << subject.name << ", " << damage.file << ": " << damage.description
+                      << "\n"
+                      << outcome.name << ", status " << run.status << "\n"
+                      << run.err;
+        if (const char* folder = std::getenv("DAMAGE_KEEP")) {
+            fs::copy(run.path(), fs::path(folder) / std::to_string(seed), fs::copy_options::overwrite_existing);
+        }
+    }
+
+    void report() const {
+        for (const auto& [name, count] : outcomes_) std::cout << count << ' ' << name << '\n';
+        for (const auto& [days, count] : lengths_) std::cout << count << " of " << days << " days\n";
+    }
+
+private:
+    const SoundBasin& sound_basin(const Subject& subject, Period period) {
+        const std::pair key(subject.name, period.last);
+        if (!sound_basins_.contains(key)) sound_basins_.emplace(key, prepare(subject, period));
+        return sound_basins_.at(key);
+    }
+
+    std::map<std::pair<std::string_view, int>, SoundBasin> sound_basins_;
+    std::map<std::string, int> outcomes_;
+    std::map<int, int> lengths_;
+};
+
+// A subject that is refused as it stands would hide whatever lies behind its first error.
+TEST(BadInput, TheSubjectsAreSoundUntilDamaged) {
+    for (const Subject& subject : subjects()) {
+        for (const Period period : {subject.brief, subject.lengthy}) {
+            const RunResult run = subject.make(period).try_run(patience);
+            EXPECT_EQ(run.status, 0) << subject.name;
+            EXPECT_EQ(run.err, "") << subject.name;
+        }
+    }
+}
+
+TEST(BadInput, IsRefusedByNameOrDoesNoHarm) {
+    const char* const range = std::getenv("DAMAGE_SEEDS");
+    unsigned first = 0;
+    unsigned last = 0;
+    ASSERT_TRUE(std::istringstream(range ? range : "1 100") >> first >> last) << "DAMAGE_SEEDS needs two numbers";
+    Campaign campaign;
+    for (unsigned seed = first; seed <= last; ++seed) campaign.try_seed(seed);
+    campaign.report();
+}
+
+}  // namespace
+}  // namespace morvandel::test
