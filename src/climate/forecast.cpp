@@ -45,6 +45,7 @@ void require_forecast_region(const Parm& parm, int region, const Location& where
 
 void start_forecast_if_due(Parm& parm) {
     if (parm.calendar.iyr != parm.options.fcstyr || parm.calendar.iida != parm.options.fcstday) return;
+    if (!reaches_forecast_day(parm.options)) return;  // a year of 0 or less means no forecast, even in such a year
     Climate& climate = parm.climate;
     parm.calendar.ffcst = true;
     climate.pcpsim = climate.tmpsim = climate.slrsim = climate.rhsim = climate.wndsim = WeatherSource::generated;

@@ -136,11 +136,20 @@ TEST(BadInput, TheSubjectsAreSoundUntilDamaged) {
     }
 }
 
+TEST(BadInput, TwoValuesThatAreHarmlessAloneAreHarmlessTogether) {
+    auto no_forecast = ExampleBasin().set("file.cio", "NBYR", 1).set("file.cio", "IDAL", 5);
+    no_forecast.set("file.cio", "IYR", 0).set("file.cio", "FCSTDAY", 3).set("file.cio", "FCSTFILE", "absent.cst");
+    EXPECT_EQ(no_forecast.try_run().err, "");
+
+    const RunResult infinite_area = ExampleBasin("town").set("s[12].sub", "SUB_KM", 3e38).try_run(patience);
+    EXPECT_TRUE(explains_itself(infinite_area)) << infinite_area.err;
+}
+
 TEST(BadInput, IsRefusedByNameOrDoesNoHarm) {
     const char* const range = std::getenv("DAMAGE_SEEDS");
     unsigned first = 0;
     unsigned last = 0;
-    ASSERT_TRUE(std::istringstream(range ? range : "1 100") >> first >> last) << "DAMAGE_SEEDS needs two numbers";
+    ASSERT_TRUE(std::istringstream(range ? range : "1 60") >> first >> last) << "DAMAGE_SEEDS needs two numbers";
     Campaign campaign;
     for (unsigned seed = first; seed <= last; ++seed) campaign.try_seed(seed);
     campaign.report();

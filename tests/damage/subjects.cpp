@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/basin_variants.h"
 #include "support/measured_weather.h"
 
 namespace morvandel::test {
@@ -223,10 +224,7 @@ ExampleBasin engineered(Period period) {
 
 ExampleBasin forecast(Period period) {
     ExampleBasin basin = farms(period);
-    basin.set("file.cio", "FCSTYR", 2001).set("file.cio", "FCSTDAY", 128).set("file.cio", "FCSTCYCLES", 2);
-    basin.set("file.cio", "FCSTFILE", "spring.cst").write("spring.cst", "Forecast\n     1\nThe region\n     1\n");
-    const std::vector<std::string> statistics = split_lines(basin.read("climate.wgn"));
-    for (std::size_t line = 4; line < 14; ++line) basin.append("spring.cst", statistics[line]);
+    add_forecast(basin);
     basin.set("file.cio", "ISPROJ", 2).set("file.cio", "IPRINT", 2).set("file.cio", "IDT", 120);
     basin.set("basin.bsn", "IPET", 2).set("basin.bsn", "IEVENT", 1);
     basin.set_line("*.sub", 3, "  0.0023 1.0     4.5     2.5     1.0     0.5     0.8");

@@ -20,7 +20,7 @@ struct Timing {
 
 Timing timing_of(float hours, int idt) {
     constexpr float longest = 48;
-    const float minutes = std::clamp(hours, 0.0f, longest) * 60;
+    const float minutes = std::min(positive_or(hours, 0.0f), longest) * 60;
     const int peak = std::max(static_cast<int>(0.375f * minutes / real(idt)), 1);
     return {peak, std::max(static_cast<int>(std::ceil(minutes / real(idt))), peak + 1)};
 }

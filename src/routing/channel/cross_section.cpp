@@ -84,7 +84,7 @@ WettedSection section_carrying(const ReachWater& reach, float flow, float likely
         return qman(section.area, section.area / section.perimeter, reach.ch_n, reach.ch_s) >= flow;
     };
     const float likely_height = flooded ? likely_depth - reach.ch_d : likely_depth;
-    const float start = std::clamp(std::round(likely_height / depth_grid), 1.0f, real(last_grid_point));
+    const float start = std::min(positive_or(std::round(likely_height / depth_grid), 1.0f), real(last_grid_point));
     return section_at(first_grid_point(static_cast<int>(start), carries_flow));
 }
 
