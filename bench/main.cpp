@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "formulas/units.h"
 #include "large_basin.h"
 
 namespace morvandel::bench {

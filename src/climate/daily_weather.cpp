@@ -39,7 +39,7 @@ float pmeas(Hru& hru, const Site& site, const GaugeNetwork& gauges) {
     hru.subp = gauges.value(site.subbasin.irgage);
     if (is_missing(hru.subp)) {
         generate_rain(hru, site);
-    } else if (site.basin.ievent >= TimeStep::step_rain) {
+    } else if (site.basin.rain_by_steps()) {
         gauges.copy_steps(site.subbasin.irgage, hru.rainsub);
     } else if (site.basin.green_ampt() && hru.subp >= trace_of_rain) {
         return hru.subp;

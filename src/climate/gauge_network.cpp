@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "formulas/dates.h"
+#include "formulas/numbers.h"
+
 namespace morvandel {
 namespace {
 
@@ -21,8 +24,7 @@ struct Date {
 };
 
 [[noreturn]] void fail_at_end(const InputFile& file, const char* content, const Calendar& calendar) {
-    file.fail(std::string("expected ") + content + " of day " + std::to_string(calendar.iida) + " of " +
-              std::to_string(calendar.iyr) + ", found the end of the file");
+    file.fail(std::string("expected ") + content + " of " + day_text(calendar) + ", found the end of the file");
 }
 
 int gauges_in(int file, const GaugeFiles& files) {
@@ -131,7 +133,7 @@ void GaugeNetwork::copy_steps(int gauge, Series& rain) const {
 
 float GaugeNetwork::elevation(int gauge) const {
     const auto [file, column] = place_of(gauge, names_);
-    return static_cast<float>(files_(file).elevations(column));
+    return real(files_(file).elevations(column));
 }
 
 GaugePlace place_of(int gauge, const GaugeFiles& files) {

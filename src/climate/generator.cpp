@@ -6,6 +6,7 @@
 #include "climate/random_streams.h"
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
+#include "store/calendar.h"
 
 namespace morvandel {
 namespace {
@@ -57,7 +58,6 @@ float dry_day_humidity(float mean, float wet_share) {
 }  // namespace
 
 Sun::Sun(int day) {
-    constexpr float days_per_radian = 58.09f;
     const float declination = std::asin(0.4f * std::sin(real(day - 82) / days_per_radian));
     sine = std::sin(declination);
     cosine = std::cos(declination);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "climate/generator.h"
 #include "climate/random_streams.h"
@@ -31,10 +30,6 @@ template <class Month>
 void read_months(InputFile& file, std::string_view label, Monthly<Month>& months, float Month::*statistic) {
     const Monthly<float> values = read_months(file, label);
     for (int month = 1; month <= 12; ++month) months(month).*statistic = values(month);
-}
-
-float sum_of(const Monthly<float>& values) {
-    return std::accumulate(values.begin(), values.end(), 0.0f);
 }
 
 /// The statistics count February as 29 days.

@@ -5,11 +5,11 @@
 #include "climate/generator.h"
 #include "climate/random_streams.h"
 #include "formulas/numbers.h"
+#include "formulas/storms.h"
+#include "store/calendar.h"
 
 namespace morvandel {
 namespace {
-
-constexpr int minutes_per_hour = 60;
 
 /// The share of a storm's duration, and of its rain, that comes before its peak. It is the same for every storm.
 const float before_peak = [] {
@@ -61,8 +61,8 @@ private:
 /// mm/h, over the HRU's time of concentration
 float draw_peak_intensity(Hru& hru, float rain, float amp_r) {
     const float al5 = draw_half_hour_share(rain + 5, amp_r, hru.seed(RandomUse::storm_shape));
-    if (hru.tconc <= 0) return -2 * std::log(1 - al5) * rain;  // the limit of the law below
-    return (1 - expo(2 * hru.tconc * std::log(1 - al5))) * rain / hru.tconc;
+    if (hru.tconc <= 0) return relative_peak_intensity(al5) * rain;  // the limit of the law below
+    return rain_share_within(hru.tconc, al5) * rain / hru.tconc;
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ GaugeFiles one_file(const FileName& name, int gauges) {
 Source rain_source(const Parm& parm) {
     const bool measured = parm.climate.pcpsim == WeatherSource::measured;
     Source source{measured, parm.climate.rain_files, &rain_layout, "RFILE", "IRGAGE"};
-    if (parm.basin.ievent >= TimeStep::step_rain) {
+    if (parm.basin.rain_by_steps()) {
         source.layout = &step_rain_layout;
         source.nstep = parm.options.nstep;
     }

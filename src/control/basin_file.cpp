@@ -14,11 +14,6 @@ namespace {
 
 const Format first_four_columns("(i4)");
 
-/// Like `given_or`, but the negligible amount itself is kept.
-float at_least_negligible_or(float value, float fallback) {
-    return value >= negligible ? value : fallback;
-}
-
 /// Half the ground is covered at `sno50cov` of the snow water that covers all of it, and 95 % at 0.95.
 SCurve snow_cover_curve(float sno50cov) {
     constexpr float nearly_all = 0.95f;
@@ -66,11 +61,11 @@ private:
     void snow() {
         basin_.sftmp = file_.real("SFTMP");
         basin_.smtmp = file_.real("SMTMP");
-        basin_.smfmx = real_or("SMFMX", 4.5f);
-        basin_.smfmn = real_or("SMFMN", 4.5f);
-        basin_.timp = real_or("TIMP", 1);
-        basin_.snocovmx = real_or("SNOCOVMX", 1);
-        basin_.snocov = snow_cover_curve(real_or("SNO50COV", 0.5f));
+        basin_.smfmx = positive_or(file_.real("SMFMX"), 4.5f);
+        basin_.smfmn = positive_or(file_.real("SMFMN"), 4.5f);
+        basin_.timp = positive_or(file_.real("TIMP"), 1.0f);
+        basin_.snocovmx = positive_or(file_.real("SNOCOVMX"), 1.0f);
+        basin_.snocov = snow_cover_curve(positive_or(file_.real("SNO50COV"), 0.5f));
     }
 
     void evapotranspiration() {
@@ -78,7 +73,7 @@ private:
         result_.petfile = file_.file_name("PETFILE");
         result_.esco = file_.real("ESCO");
         result_.epco = file_.real("EPCO");
-        basin_.evlai = real_or("EVLAI", 3);
+        basin_.evlai = positive_or(file_.real("EVLAI"), 3.0f);
         basin_.ffcb = file_.real("FFCB");
     }
 
@@ -86,29 +81,29 @@ private:
         file_.skip_heading();
         basin_.ievent = TimeStep{file_.integer("IEVENT", 0, 3)};
         basin_.icrk = file_.integer("ICRK") == 1;
-        basin_.surlag = real_or("SURLAG", 4);
-        basin_.adj_pkr = real_or("ADJ_PKR", 1);
-        basin_.prf = real_or("PRF", 1);
-        basin_.spcon = real_or("SPCON", 0.0001f);
-        basin_.spexp = real_or("SPEXP", 1);
+        basin_.surlag = positive_or(file_.real("SURLAG"), 4.0f);
+        basin_.adj_pkr = positive_or(file_.real("ADJ_PKR"), 1.0f);
+        basin_.prf = positive_or(file_.real("PRF"), 1.0f);
+        basin_.spcon = positive_or(file_.real("SPCON"), 0.0001f);
+        basin_.spexp = positive_or(file_.real("SPEXP"), 1.0f);
     }
 
     void nutrients_and_pesticides() {
         file_.skip_heading();
         basin_.rcn_sub_bsn = given_or(file_.real("RCN_SUB_BSN"), 1);
-        basin_.cmn = real_or("CMN", 0.0003f);
-        basin_.n_updis = real_or("N_UPDIS", 20);
-        basin_.p_updis = real_or("P_UPDIS", 20);
+        basin_.cmn = positive_or(file_.real("CMN"), 0.0003f);
+        basin_.n_updis = positive_or(file_.real("N_UPDIS"), 20.0f);
+        basin_.p_updis = positive_or(file_.real("P_UPDIS"), 20.0f);
         basin_.uobn = 1 - std::exp(-basin_.n_updis);
         basin_.uobp = 1 - std::exp(-basin_.p_updis);
-        basin_.nperco = real_or("NPERCO", 0.2f);
-        basin_.pperco = real_or("PPERCO", 10);
-        basin_.phoskd = real_or("PHOSKD", 175);
-        basin_.psp = real_or("PSP", 0.4f);
+        basin_.nperco = positive_or(file_.real("NPERCO"), 0.2f);
+        basin_.pperco = positive_or(file_.real("PPERCO"), 10.0f);
+        basin_.phoskd = positive_or(file_.real("PHOSKD"), 175.0f);
+        basin_.psp = positive_or(file_.real("PSP"), 0.4f);
         psp_at_ = file_.location();
-        basin_.rsdco = real_or("RSDCO", 0.05f);
+        basin_.rsdco = positive_or(file_.real("RSDCO"), 0.05f);
         file_.skip_heading();
-        basin_.percop = real_or("PERCOP", 0.5f);
+        basin_.percop = positive_or(file_.real("PERCOP"), 0.5f);
         file_.skip_heading();
         basin_.isubwq = file_.integer("ISUBWQ");
     }
@@ -119,8 +114,8 @@ private:
         basin_.less_persistent.in_solution = net_die_off("WDLPQ", "WGLPQ");
         basin_.persistent.sorbed = net_die_off("WDPS", "WGPS");
         basin_.less_persistent.sorbed = net_die_off("WDLPS", "WGLPS");
-        basin_.bactkdq = real_or("BACTKDQ", 75);
-        basin_.thbact = real_or("THBACT", 1.07f);
+        basin_.bactkdq = positive_or(file_.real("BACTKDQ"), 75.0f);
+        basin_.thbact = positive_or(file_.real("THBACT"), 1.07f);
         basin_.persistent.wof = file_.real("WOF_P");
         basin_.less_persistent.wof = file_.real("WOF_LP");
         basin_.persistent.on_foliage = net_die_off("WDPF", "WGPF");
@@ -144,7 +139,7 @@ private:
         if (basin_.irte == FlowRouting::muskingum && weights <= 0) {
             note_routing_fault("expected more than 0 for MSK_CO1 + MSK_CO2, found " + to_text(weights));
         }
-        basin_.msk_x = real_or("MSK_X", 0.2f);
+        basin_.msk_x = positive_or(file_.real("MSK_X"), 0.2f);
     }
 
     void reaches() {
@@ -152,22 +147,22 @@ private:
         basin_.iwq = StreamQuality{routing_method("IWQ", 2)};
         result_.wwqfile = file_.file_name("WWQFILE");
         basin_.trnsrch = file_.real("TRNSRCH");
-        basin_.evrch = real_or("EVRCH", 0.6f);
+        basin_.evrch = positive_or(file_.real("EVRCH"), 0.6f);
         basin_.irtpest = file_.integer("IRTPEST");
     }
 
     void retention_and_denitrification() {
         basin_.icn = RetentionMethod{std::clamp(file_.integer("ICN"), 0, 2)};
-        basin_.cncoef = real_or("CNCOEF", 1);
-        basin_.cdn = real_or("CDN", 1.4f);
-        basin_.sdnco = real_or("SDNCO", 1.1f);
+        basin_.cncoef = positive_or(file_.real("CNCOEF"), 1.0f);
+        basin_.cdn = positive_or(file_.real("CDN"), 1.4f);
+        basin_.sdnco = positive_or(file_.real("SDNCO"), 1.1f);
         basin_.bact_swf = at_least_negligible_or(file_.real("BACT_SWF"), 0.15f);
     }
 
     void bacteria_losses() {
-        basin_.bactmx = optional_or("BACTMX", 10);
-        basin_.less_persistent.bactmin = optional_or("BACTMINLP", 0);
-        basin_.persistent.bactmin = optional_or("BACTMINP", 0);
+        basin_.bactmx = positive_or(file_.optional_real("BACTMX"), 10.0f);
+        basin_.less_persistent.bactmin = positive_or(file_.optional_real("BACTMINLP"), 0.0f);
+        basin_.persistent.bactmin = positive_or(file_.optional_real("BACTMINP"), 0.0f);
         file_.optional("WDLPRCH", basin_.less_persistent.in_streams);
         file_.optional("WDPRCH", basin_.persistent.in_streams);
         pass_over({"WDLPRES", "WDPRES"});
@@ -178,11 +173,11 @@ private:
         basin_.depimp_bsn = at_least_negligible_or(file_.optional_real("DEPIMP_BSN"), 6000);
         file_.optional("DDRAIN_BSN", basin_.ddrain_bsn);
         pass_over({"TDRAIN_BSN", "GDRAIN_BSN"});
-        basin_.cn_froz = optional_or("CN_FROZ", 0.000862f);
+        basin_.cn_froz = positive_or(file_.optional_real("CN_FROZ"), 0.000862f);
         file_.optional("DORM_HR", basin_.dorm_hr);
-        basin_.smxco = optional_or("SMXCO", 1);
-        basin_.fixco = optional_or("FIXCO", 0.5f);
-        basin_.nfixmx = optional_or("NFIXMX", 20);
+        basin_.smxco = positive_or(file_.optional_real("SMXCO"), 1.0f);
+        basin_.fixco = positive_or(file_.optional_real("FIXCO"), 0.5f);
+        basin_.nfixmx = positive_or(file_.optional_real("NFIXMX"), 20.0f);
         basin_.anion_excl_bsn = given_or(file_.optional_real("ANION_EXCL_BSN"), 0.2f);
         basin_.ch_onco_bsn = given_or(file_.optional_real("CH_ONCO_BSN"), 0);
         basin_.ch_opco_bsn = given_or(file_.optional_real("CH_OPCO_BSN"), 0);
@@ -273,12 +268,6 @@ private:
     /// Optional records that nothing uses. Being in free format, they are never a blank line.
     void pass_over(std::initializer_list<std::string_view> labels) {
         for (const std::string_view label : labels) file_.optional_real(label);
-    }
-
-    float real_or(std::string_view label, float fallback) { return positive_or(file_.real(label), fallback); }
-
-    float optional_or(std::string_view label, float fallback) {
-        return positive_or(file_.optional_real(label), fallback);
     }
 
     float net_die_off(std::string_view die_off_label, std::string_view growth_label) {

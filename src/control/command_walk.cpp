@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "formulas/dates.h"
 #include "land/structures/detention_pond.h"
 #include "land/structures/wet_pond.h"
 #include "land/subbasin.h"
@@ -94,9 +95,8 @@ std::string object_of(const Command& command) {
 void watch_for_faults(Run& run, const Command& command, const Hydrograph& out) {
     if (run.fault || (is_finite(out.varoute) && std::ranges::all_of(out.hhvaroute, is_finite))) return;
     const Calendar& today = run.parm.calendar;
-    run.fault.emplace(command.line, "the outflow of " + object_of(command) + " is not a finite number on day " +
-                                        std::to_string(today.iida) + " of " + std::to_string(today.iyr) +
-                                        "; check its inputs, and use no result from that day on");
+    run.fault.emplace(command.line, "the outflow of " + object_of(command) + " is not a finite number on " +
+                                        day_text(today) + "; check its inputs, and use no result from that day on");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "climate/random_streams.h"
 #include "formulas/numbers.h"
 #include "records/text.h"
+#include "store/calendar.h"
 
 namespace morvandel {
 namespace {

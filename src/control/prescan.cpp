@@ -8,6 +8,7 @@
 #include "control/master_file.h"
 #include "input/subbasin/subbasin_file.h"
 #include "output/output_files.h"
+#include "store/calendar.h"
 
 namespace morvandel {
 namespace {

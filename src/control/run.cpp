@@ -88,9 +88,9 @@ int count_passes(const RunOptions& options) {
 
 /// Every pass starts from the state that start-up produced; only the result files carry on.
 void run_passes(Run& run) {
-    const int scenario = count_passes(run.parm.options);
-    const Parm initial_state = scenario > 1 ? run.parm : Parm{};
-    for (int passes_done = 0; passes_done < scenario; ++passes_done) {
+    const int passes = count_passes(run.parm.options);
+    const Parm initial_state = passes > 1 ? run.parm : Parm{};
+    for (int passes_done = 0; passes_done < passes; ++passes_done) {
         if (passes_done > 0) {
             run.parm = initial_state;
             open_series(run);

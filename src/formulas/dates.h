@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
+
+#include "store/calendar.h"
 
 namespace morvandel {
 
@@ -34,6 +37,11 @@ constexpr int xmon(int day, int leapyr) {
         if (day <= days_before(month + 1, leapyr)) return month;
     }
     return 1;
+}
+
+/// For a message: "day 32 of 2001".
+inline std::string day_text(const Calendar& calendar) {
+    return "day " + std::to_string(calendar.iida) + " of " + std::to_string(calendar.iyr);
 }
 
 }  // namespace morvandel

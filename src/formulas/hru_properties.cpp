@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -42,7 +43,7 @@ void place_drains(Drainage& drains, const SoilProfile& soil) {
 void set_share(Hru& hru, float share, float sub_km) {
     hru.hru_fr = positive_or(share, 1e-7f);
     hru.hru_km = sub_km * hru.hru_fr;
-    hru.hru_ha = 100 * hru.hru_km;
+    hru.hru_ha = ha_per_km2 * hru.hru_km;
     hru.pot_volx = m3_per_mm_ha * hru.pot_volxmm * hru.hru_ha;
     hru.pot_tile = m3_per_mm_ha * hru.pot_tilemm * hru.hru_ha;
 }

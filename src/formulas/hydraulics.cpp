@@ -11,9 +11,9 @@ struct FlowSection {
     float radius = 0;  ///< hydraulic radius, m
 };
 
-FlowSection section_at(float depth, float bottom_width, float side_slope) {
-    const float area = bottom_width * depth + side_slope * depth * depth;
-    const float perimeter = bottom_width + 2 * depth * std::sqrt(square(side_slope) + 1);
+FlowSection section_at(float depth, float bottom_width, const ChannelShape& shape) {
+    const float area = bottom_width * depth + shape.chside * depth * depth;
+    const float perimeter = bottom_width + 2 * depth * bank_slant(shape);
     return {area, area / perimeter};
 }
 
@@ -32,10 +32,9 @@ ChannelHydraulics ttcoef(ChannelShape& shape) {
         bottom_width = 0.5f * shape.ch_w;
         shape.chside = (shape.ch_w - bottom_width) / (2 * shape.ch_d);
     }
-    const FlowSection bankfull = section_at(shape.ch_d, bottom_width, shape.chside);
-    const FlowSection low = section_at(0.1f * shape.ch_d, bottom_width, shape.chside);
+    const FlowSection bankfull = section_at(shape.ch_d, bottom_width, shape);
+    const FlowSection low = section_at(0.1f * shape.ch_d, bottom_width, shape);
     return {.bottom_width = bottom_width,
-            .bankfull_depth = shape.ch_d,
             .bankfull_area = bankfull.area,
             .bankfull_flow = qman(bankfull.area, bankfull.radius, shape.ch_n, shape.ch_s),
             .bankfull_storage_time = storage_time(shape, bankfull),

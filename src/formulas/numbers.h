@@ -8,26 +8,16 @@ namespace morvandel {
 /// Amounts below this count as nothing.
 constexpr float negligible = 1e-6f;
 
-constexpr float seconds_per_day = 86400;
-constexpr float seconds_per_hour = 3600;
-
-constexpr float m2_per_ha = 10000;
-
-/// One mm of water on one hectare.
-constexpr float m3_per_mm_ha = 10;
-
-/// One mm of water on one km2.
-constexpr float m3_per_mm_km2 = 1000;
-
-constexpr float kg_per_ton = 1000;
-constexpr float mg_per_kg = 1e6f;
-
 inline float real(int number) {
     return static_cast<float>(number);
 }
 
 inline float square(float x) {
     return x * x;
+}
+
+inline float cube(float x) {
+    return x * x * x;
 }
 
 inline float zero_below(float value, float threshold = negligible) {
@@ -43,6 +33,27 @@ Number positive_or(Number value, Number fallback) {
 /// `value`, or its default when the input gave a negligible amount or less.
 inline float given_or(float value, float fallback) {
     return value > negligible ? value : fallback;
+}
+
+/// Like `given_or`, but the negligible amount itself is kept.
+inline float at_least_negligible_or(float value, float fallback) {
+    return value >= negligible ? value : fallback;
+}
+
+/// The sum of a list of numbers, added in order.
+template <class List>
+float sum_of(const List& values) {
+    float sum = 0;
+    for (const float value : values) sum += value;
+    return sum;
+}
+
+/// The sum of one field over a list of records: `sum_of(soil.layers, &SoilLayer::sol_no3)`.
+template <class List, class Record>
+float sum_of(const List& records, float Record::*field) {
+    float sum = 0;
+    for (const Record& record : records) sum += record.*field;
+    return sum;
 }
 
 /// Takes up to `demand` from `store` without drawing it below `floor`; returns what was taken.

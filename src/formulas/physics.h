@@ -6,6 +6,17 @@
 
 namespace morvandel {
 
+/// Of mineral grains, t/m3.
+constexpr float particle_density = 2.65f;
+
+/// How fast the earth goes round the sun.
+constexpr float days_per_radian = 58.09f;
+
+/// The share of a substance that survives a day, from its half-life in days.
+inline float daily_survival(float half_life) {
+    return half_life > 0 ? std::exp(-0.693f / half_life) : 0;
+}
+
 /// Saturation vapour pressure, kPa, at a temperature in deg C.
 inline float ee(float temperature) {
     if (temperature + 237.3f == 0) return 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formulas/numbers.h"
+
 namespace morvandel {
 
 /// The storage, m3, at which a pond or reservoir is run in a month without a target of its own.
@@ -15,6 +17,16 @@ inline float seasonal_target(float principal, float emergency, int month, int af
     if (kept_full) return emergency;
     const float wetness = field_capacity > 0 ? std::min(1.0f, soil_water / field_capacity) : 1;
     return principal + 0.5f * (1 - wetness) * (emergency - principal);
+}
+
+/// The share of the entering sediment that the flow carries along faster than it sinks. Both rates are in m/day.
+inline float untrapped_share(float settling_velocity, float overflow_rate) {
+    return overflow_rate > negligible ? std::max(0.0f, 1 - settling_velocity / overflow_rate) : 0;
+}
+
+/// Which of the two settling rates of a nutrient holds: 1 in the months from `first` to `last`, else 2.
+inline int settling_season(int month, int first, int last) {
+    return first <= month && month <= last ? 1 : 2;
 }
 
 struct Algae {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -23,14 +24,6 @@ void recharge(Hru& hru, HruDay& day) {
 float recession_flow(const Aquifer& aquifer, const HruDay& day) {
     if (aquifer.shallst <= aquifer.gwqmn) return 0;
     return aquifer.alpha_bfe * aquifer.gw_q + (aquifer.rchrg - day.gwseep) * (1 - aquifer.alpha_bfe);
-}
-
-/// Adds `inflow` to a lag store, and returns the `share` of the store that leaves it today.
-float lagged(float& store, float inflow, float share) {
-    store = zero_below(store + inflow);
-    const float released = zero_below(store * share);
-    store -= released;
-    return released;
 }
 
 }  // namespace
@@ -60,28 +53,11 @@ void gw_no3(Hru& hru, HruDay& day) {
     hru.shallst_n = std::max(0.0f, hru.shallst_n - hru.no3gw - with_revap - with_seepage) * hru.gw_nloss;
 }
 
-void substor(Hru& hru, HruDay& day) {
-    const float tile_share = hru.tile_ttime == 0 ? 1 : hru.tile_ttime;
-    hru.latq = lagged(hru.bss.lateral_water, hru.latq, hru.lat_ttime);
-    hru.latno3 = lagged(hru.bss.lateral_nitrate, hru.latno3, hru.lat_ttime);
-    day.qtile = lagged(hru.bss.tile_water, day.qtile, tile_share);
-    hru.tileno3 = lagged(hru.bss.tile_nitrate, hru.tileno3, tile_share);
-
-    for (int k = 1; k <= hru.pesticides.size(); ++k) {
-        float& store = hru.pesticides(k).pst_lag.lateral;
-        float& load = day.pesticides(k).lat_pst;
-        store = zero_below(store) + load;
-        load = hru.lat_ttime * store;
-        store -= load;
-    }
-}
-
 void watuse(Hru& hru, int month) {
-    constexpr float m3_per_unit = 1e4f;
     const auto depth = [&](float withdrawal) {
-        return withdrawal == 0 ? 0 : withdrawal * m3_per_unit / (m3_per_mm_ha * hru.hru_ha);
+        return withdrawal == 0 ? 0 : withdrawal * m3_per_volume_unit / (m3_per_mm_ha * hru.hru_ha);
     };
-    hru.pnd.vol = std::max(0.0f, hru.pnd.vol - hru.wupnd(month) * m3_per_unit);
+    hru.pnd.vol = std::max(0.0f, hru.pnd.vol - hru.wupnd(month) * m3_per_volume_unit);
 
     const float from_shallow = depth(hru.wushal(month));
     if (from_shallow < 0) {

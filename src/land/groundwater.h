@@ -14,9 +14,6 @@ void gwnutr(Hru& hru);
 /// Nitrate that enters the shallow aquifer, decays there, and leaves with its water.
 void gw_no3(Hru& hru, HruDay& day);
 
-/// Holds back lateral and tile flow, with their nitrate and pesticide, on their way to the channel.
-void substor(Hru& hru, HruDay& day);
-
 /// Takes the month's daily withdrawals from the pond and the aquifers.
 void watuse(Hru& hru, int month);
 

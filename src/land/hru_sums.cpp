@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "output/day_sums.h"
 
 namespace morvandel {

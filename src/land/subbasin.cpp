@@ -18,11 +18,13 @@
 #include "crop/soil/phosphorus.h"
 #include "crop/soil/temperature.h"
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "land/groundwater.h"
 #include "land/hru_sums.h"
 #include "land/impoundments/pond.h"
 #include "land/impoundments/pothole.h"
 #include "land/impoundments/wetland.h"
+#include "land/lag_stores.h"
 #include "land/practices/filter_strips.h"
 #include "land/practices/fixed_practices.h"
 #include "land/practices/grassed_waterway.h"
@@ -31,7 +33,6 @@
 #include "land/soil_water/water_table.h"
 #include "land/subbasin_sums.h"
 #include "land/surface/albedo.h"
-#include "land/surface/runoff_lag.h"
 #include "land/surface/runoff_quality.h"
 #include "land/surface/surface.h"
 #include "land/urban/dry_spells.h"
@@ -54,7 +55,7 @@ void varinit(Hru& hru, HruDay& day) {
 
 /// Open water only evaporates, by Priestley and Taylor. What falls or is put on it is not followed.
 void water_hru(Hru& hru, HruDay& day) {
-    const float kelvin = hru.tmpav + 273.15f;
+    const float kelvin = hru.tmpav + zero_celsius;
     const float vapour_slope = std::exp(21.255f - 5304 / kelvin) * 5304 / square(kelvin);
     day.albday = 0.08f;
     day.pet_day = 1.28f * (hru.hru_ra * 0.92f / 2.44f) * vapour_slope / (vapour_slope + 0.68f);
@@ -74,7 +75,7 @@ void infiltrate(const Hru& hru, HruDay& day) {
 }
 
 bool is_flooded(const Pothole& pothole) {
-    return pothole.pot_vol >= negligible && pothole.pot_fr > 0 && pothole.imp_trig != 1;
+    return pothole.pot_vol >= negligible && pothole.pot_fr > 0 && !pothole.released();
 }
 
 /// Evaporation frees room for the next storm, and the water that stays in the soil fills it.
@@ -116,7 +117,7 @@ void cycle_nutrients(Hru& hru, HruDay& day, const Surroundings& around, OutputFi
     } else {
         pminrl2(hru, day, around);
     }
-    if (septic_in_service(hru, around.calendar.iyr) && hru.layers(hru.i_sep).sol_tmp > 0) {
+    if (hru.septic_in_service(around.calendar.iyr) && hru.layers(hru.i_sep).sol_tmp > 0) {
         biozone(hru, day, around, files.septic_out);
     }
 }

@@ -4,8 +4,10 @@
 #include <array>
 
 #include "climate/through_the_day.h"
+#include "formulas/areas.h"
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
+#include "formulas/units.h"
 #include "land/structures/runoff_treatment.h"
 
 namespace morvandel {
@@ -47,8 +49,7 @@ void apply_unit_hydrograph(Subbasin& subbasin) {
 /// rain. Returns the water of all steps, m3.
 float write_step_water(Hydrograph& out, const Subbasin& subbasin, float area, float base_flow, float bf_flg) {
     const float nstep = real(subbasin.steps.size());
-    float rain = 0;
-    for (const SubbasinStep& step : subbasin.steps) rain += step.sub_subp_dt;
+    const float rain = sum_of(subbasin.steps, &SubbasinStep::sub_subp_dt);
     const bool follows_rain = base_flow > 1 && rain > 1;
 
     float total = 0;
@@ -56,7 +57,8 @@ float write_step_water(Hydrograph& out, const Subbasin& subbasin, float area, fl
         const SubbasinStep& step = subbasin.steps(k);
         const float share = follows_rain ? bf_flg * step.sub_subp_dt / rain + (1 - bf_flg) / nstep : 1 / nstep;
         const float depth = step.sub_hhqd + base_flow * share;
-        Loads& loads = out.hhvaroute(k) = {};
+        Loads& loads = out.hhvaroute(k);
+        loads = {};
         if (depth <= 0) continue;
         loads[Load::water] = m3_per_mm_ha * area * depth;
         loads[Load::temperature] = step.sub_hhwtmp;
@@ -96,7 +98,7 @@ void add_hru_steps(Subbasin& subbasin, Hru& hru, const HruDay& day, int idt) {
 void close_subbasin_steps(Parm& parm, const Command& command) {
     Subbasin& subbasin = parm.subbasins(command.inum1);
     Hydrograph& out = parm.hydrographs(command.ihout);
-    const float area = subbasin.sub_fr * parm.watershed.da_ha;
+    const float area = hectares_of(subbasin, parm.watershed);
 
     const float base_flow = std::max(0.0f, subbasin.sub_wyld - take_means(subbasin));
     distributed_bmps(subbasin, parm.calendar, parm.options.idt);

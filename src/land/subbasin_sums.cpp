@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "formulas/areas.h"
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
+#include "formulas/units.h"
 #include "land/subbasin_steps.h"
 #include "output/day_sums.h"
 #include "output/period.h"
@@ -138,7 +140,7 @@ void virtual_step(Parm& parm, Hru& hru, const HruDay& day, OutputFiles& files) {
 void close_subbasin(Parm& parm, const Command& command, OutputFiles& files) {
     Subbasin& subbasin = parm.subbasins(command.inum1);
     Hydrograph& out = parm.hydrographs(command.ihout);
-    const float area = subbasin.sub_fr * parm.watershed.da_ha;
+    const float area = hectares_of(subbasin, parm.watershed);
 
     take_means(subbasin);
     subbasin.pet_yesterday = subbasin.sub_pet;

@@ -1,6 +1,7 @@
 #include "output/day_sums.h"
 
-#include "formulas/numbers.h"
+#include "formulas/areas.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 namespace {

@@ -8,11 +8,6 @@
 
 namespace morvandel {
 
-/// An amount over an area in ha; 0 where there is no area.
-inline float per_hectare(float amount, float area) {
-    return area > 0 ? amount / area : 0;
-}
-
 /// `HruSum::irrigation` stays 0, because `irrigate` adds each application to the month itself.
 Slots<HruSum> hru_day_sums(const Hru& hru, const HruDay& day);
 

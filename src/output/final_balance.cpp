@@ -1,6 +1,6 @@
 #include "output/final_balance.h"
 
-#include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 namespace {

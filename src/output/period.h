@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formulas/numbers.h"
 #include "store/parm.h"
 
 namespace morvandel {
@@ -30,25 +31,20 @@ inline Period this_month(const Parm& parm) {
     return {.span = Period::month,
             .number = parm.calendar.i_mo,
             .calendar_year = parm.calendar.iyr,
-            .days = static_cast<float>(parm.reported.month.days)};
+            .days = real(parm.reported.month.days)};
 }
 
 inline Period this_year(const Parm& parm) {
     return {.span = Period::year,
             .number = parm.calendar.iyr,
             .calendar_year = parm.calendar.iyr,
-            .days = static_cast<float>(parm.reported.year.days)};
+            .days = real(parm.reported.year.days)};
 }
 
 inline Period average_year(const Parm& parm) {
     return {.span = Period::average,
             .calendar_year = parm.options.first_year + parm.options.nbyr,
             .years = parm.reported.years};
-}
-
-/// A watershed without area is only channels and point sources, and has nothing to report per hectare.
-inline bool has_land(const Watershed& watershed) {
-    return watershed.da_ha >= 1e-9f;
 }
 
 /// Whether HRUs, subbasins and reservoirs get a row today.

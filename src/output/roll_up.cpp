@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "formulas/areas.h"
 #include "formulas/dates.h"
 #include "formulas/numbers.h"
 #include "output/reports/final_summary.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "formulas/numbers.h"
 #include "formulas/physics.h"
 
 namespace morvandel {
@@ -58,7 +59,7 @@ Loads total_of(const Numbered<Loads>& steps) {
 void spread_evenly(const Loads& day, Numbered<Loads>& steps) {
     if (steps.empty()) return;
     Loads step = day;
-    step /= static_cast<float>(steps.size());
+    step /= real(steps.size());
     for (const Load state : water_states) step[state] = day[state];
     steps.fill(step);
 }

@@ -5,6 +5,7 @@
 
 #include "crop/management/irrigation.h"
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "routing/channel/side_flows.h"
 
 namespace morvandel {
@@ -26,7 +27,7 @@ std::optional<Request> request_to(IrrigationSource source, int number, const Hru
     if (needs_irrigation(hru)) {
         request = {hru.irr_sca, hru.irr_noa, hru.irr_mx, hru.irr_asq, hru.irr_eff};
     } else if (hru.irr_flag) {
-        request = {hru.irr_sc, hru.irr_no, hru.irramt < negligible ? hru.sol_sumfc : hru.irramt, hru.irrsq, hru.irrefm};
+        request = {hru.irr_sc, hru.irr_no, at_least_negligible_or(hru.irramt, hru.sol_sumfc), hru.irrsq, hru.irrefm};
     }
     if (request.source != source || request.source_number != number || hru.hru_ha <= 0) return std::nullopt;
     if (request.efficiency <= 0 || request.efficiency > 1) request.efficiency = 1;
@@ -47,7 +48,7 @@ void divert(const Request& request, Hru& hru, ReachWater& reach, ReachDay& day, 
     if (day.rtwtr <= reserved) return;
     const float m3_per_mm = m3_per_mm_ha * hru.hru_ha;
     const float allowed = (day.rtwtr + reach.rchstor - reserved) * hru.flowfr;
-    const float largest = hru.divmax < 0 ? -hru.divmax * 1e4f / m3_per_mm : hru.divmax;
+    const float largest = hru.divmax < 0 ? -hru.divmax * m3_per_volume_unit / m3_per_mm : hru.divmax;
     const float wanted = serve(request, std::min(largest, allowed / m3_per_mm), hru, calendar);
     if (wanted == 0) return;
 

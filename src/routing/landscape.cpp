@@ -5,6 +5,7 @@
 
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
+#include "formulas/units.h"
 #include "land/soil_water/percolation.h"
 
 namespace morvandel {
@@ -18,7 +19,7 @@ float share_in(const RoutingUnit& unit, const Hru& hru) {
 
 /// ha
 float area_in(const RoutingUnit& unit, const Hru& hru) {
-    return unit.daru_km * share_in(unit, hru) * 100;
+    return unit.daru_km * share_in(unit, hru) * ha_per_km2;
 }
 
 bool receives(const RoutingUnit& unit, const Hru& hru) {
@@ -53,9 +54,9 @@ void run_over(Parm& parm, Hru& hru, float area, float depth, float added, Loads&
 /// Shares `depth` mm among the layers by their thickness; returns what they cannot hold.
 float soak_from_the_side(SoilProfile& soil, float depth) {
     float excess = 0;
-    for (int k = 1; k <= soil.layers.size(); ++k) {
-        soil.layers(k).sol_st += depth * soil.thickness(k) / soil.layers.last().sol_z;
-        excess += soil.layers(k).spill();
+    for (int j = 1; j <= soil.layers.size(); ++j) {
+        soil.layers(j).sol_st += depth * soil.thickness(j) / soil.layers.last().sol_z;
+        excess += soil.layers(j).spill();
     }
     soil.sum_soil_water();
     return excess;

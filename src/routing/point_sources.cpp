@@ -1,10 +1,12 @@
 #include "routing/point_sources.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
 
+#include "formulas/dates.h"
 #include "routing/hydrographs.h"
 
 namespace morvandel {
@@ -55,7 +57,9 @@ void RecordFile::odal_day(Hydrograph& out, const Calendar& today) {
 }
 
 const Loads& RecordFile::next_loads(const Calendar& today) {
-    const auto undated = [this] { return kind_ != Command::odal_records && 0LL + record_.day + record_.year < 1; };
+    const auto undated = [this] {
+        return kind_ != Command::odal_records && std::int64_t{record_.day} + record_.year < 1;
+    };
     require_record(today);
     while (!started_ && !record_.is_on(today) && !undated()) require_record(today);
     started_ = true;
@@ -64,8 +68,7 @@ const Loads& RecordFile::next_loads(const Calendar& today) {
 
 void RecordFile::require_record(const Calendar& today) {
     if (read_record()) return;
-    file_.fail("expected the record of day " + std::to_string(today.iida) + " of " + std::to_string(today.iyr) +
-               ", found the end of the file");
+    file_.fail("expected the record of " + day_text(today) + ", found the end of the file");
 }
 
 bool RecordFile::read_record() {

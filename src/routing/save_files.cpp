@@ -5,6 +5,7 @@
 
 #include "formulas/dates.h"
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "records/text.h"
 #include "routing/hydrographs.h"
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 

@@ -36,29 +36,30 @@ struct WaterParameters : SnowParameters {
     float snocovmx = 0;  ///< snow water at which the ground is fully covered, mm
     SCurve snocov;       ///< share covered, by snow water / `snocovmx`
 
-    PetMethod ipet = PetMethod::priestley_taylor;
-    float evlai = 0;     ///< leaf area index at which a pothole stops evaporating
+    PetMethod ipet = PetMethod::priestley_taylor;  ///< method of potential evapotranspiration
+    float evlai = 0;                               ///< leaf area index at which a pothole stops evaporating
     float ffcb = 0;      ///< soil water at the start, share of field capacity; from the climate if not above 0
     float dorm_hr = -1;  ///< hours above the shortest day at which plants go dormant; from the latitude if negative
 
-    TimeStep ievent = TimeStep::daily;
-    bool icrk = false;  ///< soils crack
-    RetentionMethod icn = RetentionMethod::soil_water;
-    float cncoef = 0;       ///< weight of plant ET in the retention index
-    float cn_froz = 0;      ///< frozen-soil coefficient of the retention, 1/mm
-    float smxco = 0;        ///< cap of the retention index, as a multiple of `smx`
-    float surlag = 0;       ///< surface runoff lag coefficient
-    float adj_pkr = 0;      ///< factor on the half-hour share of rain
-    bool ised_det = false;  ///< that share is the month's mean, not a random draw
+    TimeStep ievent = TimeStep::daily;                  ///< what is simulated by time steps
+    bool icrk = false;                                  ///< soils crack
+    RetentionMethod icn = RetentionMethod::soil_water;  ///< what the daily curve number follows
+    float cncoef = 0;                                   ///< weight of plant ET in the retention index
+    float cn_froz = 0;                                  ///< frozen-soil coefficient of the retention, 1/mm
+    float smxco = 0;                                    ///< cap of the retention index, as a multiple of `smx`
+    float surlag = 0;                                   ///< surface runoff lag coefficient
+    float adj_pkr = 0;                                  ///< factor on the half-hour share of rain
+    bool ised_det = false;                              ///< that share is the month's mean, not a random draw
 
-    UnitHydrographShape iuh = UnitHydrographShape::triangular;
-    float uhalpha = 1;  ///< shape of the gamma unit hydrograph
-    float tb_adj = 0;   ///< added to its time base, h
-    float bf_flg = 0;   ///< share of the base flow that follows the rain through the day
-    float iabstr = 0;   ///< initial abstraction of impervious surfaces, mm
+    UnitHydrographShape iuh = UnitHydrographShape::triangular;  ///< shape of the unit hydrograph
+    float uhalpha = 1;                                          ///< shape of the gamma unit hydrograph
+    float tb_adj = 0;                                           ///< added to its time base, h
+    float bf_flg = 0;  ///< share of the base flow that follows the rain through the day
+    float iabstr = 0;  ///< initial abstraction of impervious surfaces, mm
 
     bool needs_wind() const { return ipet == PetMethod::penman_monteith; }
     bool green_ampt() const { return ievent >= TimeStep::green_ampt; }
+    bool rain_by_steps() const { return ievent >= TimeStep::step_rain; }
     bool routes_steps() const { return ievent == TimeStep::step_routing; }
 };
 
@@ -110,6 +111,7 @@ struct NutrientParameters {
 
     bool runoff_quality() const { return isubwq == 1; }
     bool carbon_model() const { return cmorv != 0; }
+    bool tillage_speeds_decay() const { return cmorv == 1; }
     bool fixed_p_sorption() const { return sol_p_model == 1; }
 };
 
@@ -136,25 +138,25 @@ struct BacteriaParameters {
 };
 
 struct ChannelParameters {
-    FlowRouting irte = FlowRouting::variable_storage;
-    float msk_co1 = 0;  ///< Muskingum weight of the storage time at bankfull
-    float msk_co2 = 0;  ///< and of that at a tenth of the depth
-    float msk_x = 0;    ///< Muskingum weight of the inflow
-    float trnsrch = 0;  ///< share of the transmission loss that reaches the deep aquifer
-    float evrch = 0;    ///< evaporation from a reach over potential ET
+    FlowRouting irte = FlowRouting::variable_storage;  ///< method of routing water
+    float msk_co1 = 0;                                 ///< Muskingum weight of the storage time at bankfull
+    float msk_co2 = 0;                                 ///< and of that at a tenth of the depth
+    float msk_x = 0;                                   ///< Muskingum weight of the inflow
+    float trnsrch = 0;                                 ///< share of the transmission loss that reaches the deep aquifer
+    float evrch = 0;                                   ///< evaporation from a reach over potential ET
 
     int ideg = 0;     ///< 1: channels cut down
     float prf = 0;    ///< peak over mean flow rate
     float spcon = 0;  ///< coefficient of the transport capacity
     float spexp = 0;  ///< its exponent
     float vcrit = 0;  ///< velocity below which the bed neither gains nor loses, m/s
-    StepSedimentMethod sed_ch = StepSedimentMethod::bagnold;
-    float ch_d50 = 0;       ///< median size of the bed material, mm
-    float sig_g = 0;        ///< geometric standard deviation of its sizes
-    float ch_onco_bsn = 0;  ///< organic nitrogen in channel material, mg/kg
-    float ch_opco_bsn = 0;  ///< organic phosphorus in channel material, mg/kg
+    StepSedimentMethod sed_ch = StepSedimentMethod::bagnold;  ///< transport capacity when steps are routed
+    float ch_d50 = 0;                                         ///< median size of the bed material, mm
+    float sig_g = 0;                                          ///< geometric standard deviation of its sizes
+    float ch_onco_bsn = 0;                                    ///< organic nitrogen in channel material, mg/kg
+    float ch_opco_bsn = 0;                                    ///< organic phosphorus in channel material, mg/kg
 
-    StreamQuality iwq = StreamQuality::mixing_only;
+    StreamQuality iwq = StreamQuality::mixing_only;  ///< method of in-stream quality
     int irtpest = 0;     ///< the pesticide that is routed: its database number as read, then its number in the run
     float pest_sol = 0;  ///< its solubility, mg/m3
 
@@ -163,24 +165,25 @@ struct ChannelParameters {
 
 /// Algae and light in streams, from the watershed water-quality file.
 struct AlgaeParameters {
-    AlgalGrowthLimit igropt = AlgalGrowthLimit::scarcer_nutrient;
-    float ai0 = 0;      ///< chlorophyll-a in algae, ug/mg
-    float ai1 = 0;      ///< nitrogen in algae, mg/mg
-    float ai2 = 0;      ///< phosphorus in algae, mg/mg
-    float ai3 = 0;      ///< oxygen made by growth, mg/mg
-    float ai4 = 0;      ///< oxygen used by respiration, mg/mg
-    float ai5 = 0;      ///< oxygen used to oxidise ammonium, mg/mg N
-    float ai6 = 0;      ///< oxygen used to oxidise nitrite, mg/mg N
-    float mumax = 0;    ///< largest growth rate, 1/day; 1/h when steps are routed
-    float rhoq = 0;     ///< respiration rate, likewise
-    float tfact = 0;    ///< share of the radiation that algae can use
-    float k_l = 0;      ///< light at half the largest growth, MJ/(m2 h)
-    float k_n = 0;      ///< nitrogen at half the largest growth, mg/L
-    float k_p = 0;      ///< phosphorus at half the largest growth, mg/L
-    float lambda0 = 0;  ///< light extinction without algae, 1/m
-    float lambda1 = 0;  ///< linear self-shading, 1/m per ug/L
-    float lambda2 = 0;  ///< non-linear self-shading
-    float p_n = 0;      ///< preference for ammonium over nitrate
+    AlgalGrowthLimit igropt =
+        AlgalGrowthLimit::scarcer_nutrient;  ///< how nitrogen and phosphorus together limit growth
+    float ai0 = 0;                           ///< chlorophyll-a in algae, ug/mg
+    float ai1 = 0;                           ///< nitrogen in algae, mg/mg
+    float ai2 = 0;                           ///< phosphorus in algae, mg/mg
+    float ai3 = 0;                           ///< oxygen made by growth, mg/mg
+    float ai4 = 0;                           ///< oxygen used by respiration, mg/mg
+    float ai5 = 0;                           ///< oxygen used to oxidise ammonium, mg/mg N
+    float ai6 = 0;                           ///< oxygen used to oxidise nitrite, mg/mg N
+    float mumax = 0;                         ///< largest growth rate, 1/day; 1/h when steps are routed
+    float rhoq = 0;                          ///< respiration rate, likewise
+    float tfact = 0;                         ///< share of the radiation that algae can use
+    float k_l = 0;                           ///< light at half the largest growth, MJ/(m2 h)
+    float k_n = 0;                           ///< nitrogen at half the largest growth, mg/L
+    float k_p = 0;                           ///< phosphorus at half the largest growth, mg/L
+    float lambda0 = 0;                       ///< light extinction without algae, 1/m
+    float lambda1 = 0;                       ///< linear self-shading, 1/m per ug/L
+    float lambda2 = 0;                       ///< non-linear self-shading
+    float p_n = 0;                           ///< preference for ammonium over nitrate
 };
 
 /// Methods and parameters that hold for the whole watershed. The run never changes them.

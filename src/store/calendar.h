@@ -4,6 +4,10 @@
 
 namespace morvandel {
 
+constexpr int hours_per_day = 24;
+constexpr int minutes_per_hour = 60;
+constexpr int minutes_per_day = 1440;
+
 /// The day being simulated.
 struct Calendar {
     int iyr = 0;       ///< calendar year
@@ -23,14 +27,14 @@ struct Calendar {
 
 /// The days simulated so far in a month or a year.
 struct DayCount {
-    int days = 0;
+    int days = 0;       ///< all of them
     int land_days = 0;  ///< those before the forecast period, from which on the land adds nothing to `wshddayo`
 };
 
 /// How much time the results of a pass cover. Skip years do not count, and a part of a year counts as its share.
 struct ReportedTime {
-    DayCount month;
-    DayCount year;
+    DayCount month;              ///< the present one
+    DayCount year;               ///< likewise
     int fcstcnt = 0;             ///< days of the forecast period
     float years = 0;             ///< those that are closed
     float land_years = 0;        ///< the same without the forecast period

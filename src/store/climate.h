@@ -46,11 +46,11 @@ struct GaugeFiles {
 
 /// Where the weather comes from.
 struct Climate {
-    WeatherSource pcpsim{};
-    WeatherSource tmpsim{};
-    WeatherSource slrsim{};
-    WeatherSource rhsim{};
-    WeatherSource wndsim{};
+    WeatherSource pcpsim{};  ///< of precipitation
+    WeatherSource tmpsim{};  ///< of temperature
+    WeatherSource slrsim{};  ///< of solar radiation
+    WeatherSource rhsim{};   ///< of relative humidity
+    WeatherSource wndsim{};  ///< of wind speed
 
     GaugeFiles rain_files;
     GaugeFiles temperature_files;
@@ -68,7 +68,7 @@ struct Climate {
     float rexp = 0;      ///< exponent of the mixed exponential
     float rcor = 0;      ///< its correction
 
-    std::map<int, ForecastRegion> forecast_regions;
+    std::map<int, ForecastRegion> forecast_regions;  ///< by their numbers
 
     /// With `pcpsim` above 2 no weather is read or generated at all.
     bool has_weather() const { return pcpsim <= WeatherSource::generated; }

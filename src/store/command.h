@@ -31,13 +31,13 @@ struct Command {
         landscape_routing = 18,
     };
 
-    Code icode = finish;
-    int ihout = 0;    ///< the location that it writes or saves; the kind of source of a transfer
-    int inum1 = 0;    ///< mostly the number of its subbasin, reach, reservoir or routing unit
-    int inum2 = 0;    ///< mostly the location of its inflow
-    int inum3 = 0;    ///< destination of a transfer; layout of a save file
-    int inum4 = 0;    ///< GIS code of a subbasin; rule of a transfer
-    float rnum1 = 0;  ///< overland share of a route, amount of a transfer, aeration coefficient, or area in km2
+    Code icode = finish;  ///< which command it is
+    int ihout = 0;        ///< the location that it writes or saves; the kind of source of a transfer
+    int inum1 = 0;        ///< mostly the number of its subbasin, reach, reservoir or routing unit
+    int inum2 = 0;        ///< mostly the location of its inflow
+    int inum3 = 0;        ///< destination of a transfer; layout of a save file
+    int inum4 = 0;        ///< GIS code of a subbasin; rule of a transfer
+    float rnum1 = 0;      ///< overland share of a route, amount of a transfer, aeration coefficient, or area in km2
 
     int mo_transb = 0;  ///< first month of a transfer
     int mo_transe = 0;  ///< last month of a transfer
@@ -62,7 +62,7 @@ struct Command {
 
 /// A part of a subbasin's landscape whose outflow is routed over the land below it.
 struct RoutingUnit {
-    int subbasin = 0;
+    int subbasin = 0;          ///< the one in which it lies
     float daru_km = 0;         ///< area, km2
     Numbered<float> hru_rufr;  ///< share of that area in each HRU of the subbasin, by position
 };

@@ -6,8 +6,8 @@ namespace morvandel {
 
 /// The S-shaped curve y = x / (x + exp(c1 - c2 x)). `ascrv` fits it through two points.
 struct SCurve {
-    float c1 = 0;
-    float c2 = 0;
+    float c1 = 0;  ///< shifts the rise to the right
+    float c2 = 0;  ///< makes it steeper
 
     float operator()(float x) const { return x / (x + std::exp(c1 - c2 * x)); }
 };

@@ -23,87 +23,87 @@ enum class PlantClass : int {
 
 /// The share of nitrogen (`pltnfr`) or phosphorus (`pltpfr`) in a plant's biomass as it develops, kg/kg.
 struct NutrientFractions {
-    float emergence = 0;
-    float half_mature = 0;
-    float mature = 0;
-    SCurve curve;  ///< how far it has fallen, by the share of the heat units
+    float emergence = 0;    ///< at the start of growth
+    float half_mature = 0;  ///< at half of the heat units
+    float mature = 0;       ///< at all of them
+    SCurve curve;           ///< how far it has fallen, by the share of the heat units
 };
 
 /// A land cover.
 struct Crop {
-    std::string cpnm = "    ";
-    bool open_water = false;  ///< the name is "WATR"
-    PlantClass idc{};
-    float bio_e = 0;     ///< radiation-use efficiency, kg/ha per MJ/m2
-    float hvsti = 0;     ///< harvest index without stress
-    float wsyf = 0;      ///< lowest harvest index under water stress
-    float blai = 0;      ///< largest leaf area index
-    SCurve leaf;         ///< share of that, by the share of the heat units
-    float dlai = 0;      ///< share of the heat units at which the leaves start to die
-    float alai_min = 0;  ///< leaf area index while dormant
-    float chtmx = 0;     ///< largest canopy height, m
-    float rdmx = 0;      ///< largest root depth, m
-    float t_opt = 0;     ///< best temperature for growth, deg C
-    float t_base = 0;    ///< lowest temperature for growth, deg C
-    float cnyld = 0;     ///< nitrogen in the yield, kg/kg
-    float cpyld = 0;     ///< phosphorus in the yield, kg/kg
-    NutrientFractions pltnfr;
-    NutrientFractions pltpfr;
-    float cvm = 0;        ///< logarithm of the lowest USLE cover factor
-    float gsi = 0;        ///< largest stomatal conductance, m/s
-    float vpd2 = 0;       ///< its relative fall per kPa of vapour pressure deficit above 1
-    float rsdco_pl = 0;   ///< decay rate of the residue, 1/day
-    float bio_leaf = 0;   ///< share of a tree's biomass that falls in autumn
-    int mat_yrs = 0;      ///< years until a tree is fully grown
-    float bmx_trees = 0;  ///< biomass of a fully grown stand, kg/ha
-    float ext_coef = 0;   ///< light extinction coefficient
-    float bm_dieoff = 0;  ///< share of a perennial's biomass that dies at dormancy
+    std::string cpnm = "    ";  ///< name
+    bool open_water = false;    ///< the name is "WATR"
+    PlantClass idc{};           ///< kind of plant
+    float bio_e = 0;            ///< radiation-use efficiency, kg/ha per MJ/m2
+    float hvsti = 0;            ///< harvest index without stress
+    float wsyf = 0;             ///< lowest harvest index under water stress
+    float blai = 0;             ///< largest leaf area index
+    SCurve leaf;                ///< share of that, by the share of the heat units
+    float dlai = 0;             ///< share of the heat units at which the leaves start to die
+    float alai_min = 0;         ///< leaf area index while dormant
+    float chtmx = 0;            ///< largest canopy height, m
+    float rdmx = 0;             ///< largest root depth, m
+    float t_opt = 0;            ///< best temperature for growth, deg C
+    float t_base = 0;           ///< lowest temperature for growth, deg C
+    float cnyld = 0;            ///< nitrogen in the yield, kg/kg
+    float cpyld = 0;            ///< phosphorus in the yield, kg/kg
+    NutrientFractions pltnfr;   ///< of nitrogen
+    NutrientFractions pltpfr;   ///< of phosphorus
+    float cvm = 0;              ///< logarithm of the lowest USLE cover factor
+    float gsi = 0;              ///< largest stomatal conductance, m/s
+    float vpd2 = 0;             ///< its relative fall per kPa of vapour pressure deficit above 1
+    float rsdco_pl = 0;         ///< decay rate of the residue, 1/day
+    float bio_leaf = 0;         ///< share of a tree's biomass that falls in autumn
+    int mat_yrs = 0;            ///< years until a tree is fully grown
+    float bmx_trees = 0;        ///< biomass of a fully grown stand, kg/ha
+    float ext_coef = 0;         ///< light extinction coefficient
+    float bm_dieoff = 0;        ///< share of a perennial's biomass that dies at dormancy
 
     std::string fault;  ///< what is wrong with its record, which matters only if an HRU grows it
-    Location fault_at;
+    Location fault_at;  ///< the line that has the fault
 };
 
 struct Implement {
-    std::string tillnm = "        ";
-    float effmix = 0;  ///< share of the soil that it mixes
-    float deptil = 0;  ///< depth to which it mixes, mm
+    std::string tillnm = "        ";  ///< name
+    float effmix = 0;                 ///< share of the soil that it mixes
+    float deptil = 0;                 ///< depth to which it mixes, mm
 };
 
 struct Pesticide {
-    std::string pname = std::string(17, ' ');
-    float skoc = 0;      ///< sorption to organic carbon, mg/kg per mg/L
-    float pst_wof = 0;   ///< share that a rain washes off the foliage
-    float decay_f = 0;   ///< share on foliage that survives a day
-    float decay_s = 0;   ///< share in the soil that survives a day
-    float ap_ef = 0;     ///< share of an application that reaches the field
-    float pst_wsol = 0;  ///< solubility, mg/L
-    int nope = 0;        ///< its number among the pesticides of the run; 0 if it is not used
+    std::string pname = std::string(17, ' ');  ///< name
+    float skoc = 0;                            ///< sorption to organic carbon, mg/kg per mg/L
+    float pst_wof = 0;                         ///< share that a rain washes off the foliage
+    float decay_f = 0;                         ///< share on foliage that survives a day
+    float decay_s = 0;                         ///< share in the soil that survives a day
+    float ap_ef = 0;                           ///< share of an application that reaches the field
+    float pst_wsol = 0;                        ///< solubility, mg/L
+    int nope = 0;                              ///< its number among the pesticides of the run; 0 if it is not used
 };
 
 struct Fertilizer {
-    std::string fertnm = "        ";
-    float fminn = 0;     ///< mineral nitrogen, kg/kg
-    float fminp = 0;     ///< mineral phosphorus, kg/kg
-    float forgn = 0;     ///< organic nitrogen, kg/kg
-    float forgp = 0;     ///< organic phosphorus, kg/kg
-    float fnh3n = 0;     ///< share of the mineral nitrogen that is ammonium
-    float bactpdb = 0;   ///< persistent bacteria, count/g
-    float bactlpdb = 0;  ///< less persistent bacteria, count/g
-    float bactkddb = 0;  ///< share of the bacteria that enters the soil solution
+    std::string fertnm = "        ";  ///< name
+    float fminn = 0;                  ///< mineral nitrogen, kg/kg
+    float fminp = 0;                  ///< mineral phosphorus, kg/kg
+    float forgn = 0;                  ///< organic nitrogen, kg/kg
+    float forgp = 0;                  ///< organic phosphorus, kg/kg
+    float fnh3n = 0;                  ///< share of the mineral nitrogen that is ammonium
+    float bactpdb = 0;                ///< persistent bacteria, count/g
+    float bactlpdb = 0;               ///< less persistent bacteria, count/g
+    float bactkddb = 0;               ///< share of the bacteria that enters the soil solution
 };
 
 struct UrbanLand {
-    std::string urbname = "    ";
-    float fimp = 0;      ///< impervious share of the area
-    float fcimp = 0;     ///< share that is impervious and drains straight to the channel
-    float curbden = 0;   ///< length of curbs, km/ha
-    float urbcoef = 0;   ///< wash-off coefficient, 1/mm
-    float dirtmx = 0;    ///< most solids that can build up, kg per km of curb
-    float thalf = 0;     ///< days to build up half of that
-    float tnconc = 0;    ///< nitrogen in the solids, mg/kg
-    float tpconc = 0;    ///< phosphorus in the solids, mg/kg
-    float tno3conc = 0;  ///< nitrate in the solids, mg N/kg
-    float urbcn2 = 0;    ///< curve number of the impervious area
+    std::string urbname = "    ";  ///< name
+    float fimp = 0;                ///< impervious share of the area
+    float fcimp = 0;               ///< share that is impervious and drains straight to the channel
+    float curbden = 0;             ///< length of curbs, km/ha
+    float urbcoef = 0;             ///< wash-off coefficient, 1/mm
+    float dirtmx = 0;              ///< most solids that can build up, kg per km of curb
+    float thalf = 0;               ///< days to build up half of that
+    float tnconc = 0;              ///< nitrogen in the solids, mg/kg
+    float tpconc = 0;              ///< phosphorus in the solids, mg/kg
+    float tno3conc = 0;            ///< nitrate in the solids, mg N/kg
+    float urbcn2 = 0;              ///< curve number of the impervious area
 };
 
 /// What one kind of septic system lets out.
@@ -117,7 +117,6 @@ struct SepticEffluent {
     float sptorgnconcs = 0;  ///< organic nitrogen, mg/L
     float sptminps = 0;      ///< mineral phosphorus, mg/L
     float sptorgps = 0;      ///< organic phosphorus, mg/L
-    float sptfcolis = 0;     ///< fecal coliforms, count/100 mL
 };
 
 /// Rows by the numbers that their records carry. A number without a record, 0 included, gives a blank row.

@@ -99,8 +99,8 @@ struct HruDayValues : WaterDay, NutrientDay, PotholeDay {
     float soxy = 0;        ///< oxygen at saturation, mg/L
     BacteriaLoads bactp;   ///< persistent
     BacteriaLoads bactlp;  ///< less persistent
-    ImpoundmentDay pnd;
-    ImpoundmentDay wet;
+    ImpoundmentDay pnd;    ///< the pond
+    ImpoundmentDay wet;    ///< the wetland
 };
 
 /// One time step of an HRU.

@@ -53,7 +53,4 @@ using Monthly = NumberedArray<T, 12>;
 /// One value for each time step of the day, or for each hour. Empty in a run that does not need it.
 using Series = Numbered<float>;
 
-constexpr int hours_per_day = 24;
-constexpr int minutes_per_day = 1440;
-
 }  // namespace morvandel

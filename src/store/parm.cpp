@@ -1,5 +1,7 @@
 #include "store/parm.h"
 
+#include "store/calendar.h"
+
 namespace morvandel {
 
 namespace {

@@ -12,14 +12,14 @@ namespace morvandel {
 enum class TransportEquation : int { simplified = 0, bagnold = 1, kodatie = 2, molinas_wu = 3, yang = 4 };
 
 struct ReachWater : ChannelShape {
-    ChannelHydraulics phi;
-    float ch_k = 0;        ///< conductivity of the bed, mm/h
-    bool icanal = false;   ///< a canal, which keeps its outflow
-    float alpha_bnk = 0;   ///< recession constant of the bank storage, 1/day
-    float alpha_bnke = 0;  ///< exp(-`alpha_bnk`)
-    float ch_revap = 0;    ///< revap coefficient of the bank storage
-    float rch_dakm = 0;    ///< drainage area, km2
-    Monthly<float> wurch;  ///< withdrawal, 10^4 m3/day
+    ChannelHydraulics phi;  ///< what follows from its shape
+    float ch_k = 0;         ///< conductivity of the bed, mm/h
+    bool icanal = false;    ///< a canal, which keeps its outflow
+    float alpha_bnk = 0;    ///< recession constant of the bank storage, 1/day
+    float alpha_bnke = 0;   ///< exp(-`alpha_bnk`)
+    float ch_revap = 0;     ///< revap coefficient of the bank storage
+    float rch_dakm = 0;     ///< drainage area, km2
+    Monthly<float> wurch;   ///< withdrawal, 10^4 m3/day
 
     float rchstor = 0;   ///< water in the channel, m3
     float bankst = 0;    ///< water in the banks, m3
@@ -39,39 +39,39 @@ struct ChannelMaterial {
 };
 
 struct ReachSediment {
-    TransportEquation ch_eqn = TransportEquation::simplified;
-    float ch_cov1 = 0;         ///< erodibility factor
-    float ch_cov2 = 0;         ///< cover factor
-    Monthly<float> ch_erodmo;  ///< erodibility factor of each month
-    float ch_onco = 0;         ///< organic nitrogen in the channel material, mg/kg
-    float ch_opco = 0;         ///< organic phosphorus in it, mg/kg
-    ChannelMaterial ch_bnk;
-    ChannelMaterial ch_bed;
-    float ch_wdr = 0;  ///< width over depth, kept as the channel cuts down
-    float ch_di = 0;   ///< depth as read, m
-    float ch_li = 0;   ///< length as read, km
-    float ch_si = 0;   ///< slope as read, m/m
-    float ch_wi = 0;   ///< width as read, m
+    TransportEquation ch_eqn = TransportEquation::simplified;  ///< how its sediment is routed by days
+    float ch_cov1 = 0;                                         ///< erodibility factor
+    float ch_cov2 = 0;                                         ///< cover factor
+    Monthly<float> ch_erodmo;                                  ///< erodibility factor of each month
+    float ch_onco = 0;                                         ///< organic nitrogen in the channel material, mg/kg
+    float ch_opco = 0;                                         ///< organic phosphorus in it, mg/kg
+    ChannelMaterial ch_bnk;                                    ///< of the banks
+    ChannelMaterial ch_bed;                                    ///< of the bed
+    float ch_wdr = 0;                                          ///< width over depth, kept as the channel cuts down
+    float ch_di = 0;                                           ///< depth as read, m
+    float ch_li = 0;                                           ///< length as read, km
+    float ch_si = 0;                                           ///< slope as read, m/m
 
-    float sedst = 0;  ///< in suspension, t
-    float depch = 0;  ///< deposited in the channel, t
-    float depfp = 0;  ///< deposited on the flood plain, t
-    SedimentClasses sedst_classes, depch_classes, depfp_classes;
-    float depprch = 0;  ///< `depch` of the day before, t
-    float depprfp = 0;  ///< `depfp` of the day before, t
-    float ch_orgn = 0;  ///< organic nitrogen that the day's erosion set free, kg
-    float ch_orgp = 0;  ///< likewise phosphorus, kg
+    float sedst = 0;                ///< in suspension, t
+    float depch = 0;                ///< deposited in the channel, t
+    float depfp = 0;                ///< deposited on the flood plain, t
+    SedimentClasses sedst_classes;  ///< `sedst` by size
+    SedimentClasses depch_classes;  ///< `depch` by size
+    float depprch = 0;              ///< `depch` of the day before, t
+    float depprfp = 0;              ///< `depfp` of the day before, t
+    float ch_orgn = 0;              ///< organic nitrogen that the day's erosion set free, kg
+    float ch_orgp = 0;              ///< likewise phosphorus, kg
 };
 
 /// What the water of a reach carries, mg/L.
 struct StreamConcentrations {
-    float algae = 0;
-    float chlora = 0;  ///< chlorophyll-a
-    float organicn = 0;
-    float ammonian = 0;
-    float nitriten = 0;
-    float nitraten = 0;
-    float organicp = 0;
+    float algae = 0;     ///< biomass of algae
+    float chlora = 0;    ///< chlorophyll-a
+    float organicn = 0;  ///< organic nitrogen
+    float ammonian = 0;  ///< ammonium, as N
+    float nitriten = 0;  ///< nitrite, as N
+    float nitraten = 0;  ///< nitrate, as N
+    float organicp = 0;  ///< organic phosphorus
     float disolvp = 0;   ///< dissolved mineral phosphorus
     float rch_cbod = 0;  ///< carbonaceous oxygen demand
     float rch_dox = 0;   ///< dissolved oxygen
@@ -119,17 +119,16 @@ struct PesticideFate {
 };
 
 struct ReachQuality : StreamConcentrations, StreamRates {
-    float wattemp = 0;     ///< water temperature kept by the daily kinetics, deg C
-    float rch_bactp = 0;   ///< persistent bacteria, count/m3
-    float rch_bactlp = 0;  ///< less persistent bacteria, count/m3
-    PesticideRates chpst;
+    float wattemp = 0;      ///< water temperature kept by the daily kinetics, deg C
+    float rch_bactp = 0;    ///< persistent bacteria, count/m3
+    float rch_bactlp = 0;   ///< less persistent bacteria, count/m3
+    PesticideRates chpst;   ///< of the routed pesticide
     float chpst_conc = 0;   ///< pesticide in the water, mg/m3
     float sedpst_conc = 0;  ///< pesticide in the bed, mg/m3
 };
 
 /// The main channel of the subbasin with the same number.
 struct Reach : ReachWater, ReachSediment, ReachQuality {
-    bool routed = false;          ///< a route command names it, so its files were read
     std::vector<int> irrigators;  ///< the HRUs that may draw on it, in order
 
     Slots<ReachSum> rchdy, rchmono, rchyro, rchaao;  ///< day, month, year, run

@@ -57,7 +57,7 @@ struct SubbasinClimate {
     int iwgage = 0;    ///< wind gauge
     int fcst_reg = 0;  ///< forecast region
 
-    Monthly<MonthlyClimate> statistics;
+    Monthly<MonthlyClimate> statistics;  ///< of the weather generator
     Monthly<ClimateShift> shifts;
     bool irelh = true;     ///< `dewpt` holds relative humidities, not dew points
     float welev = 0;       ///< elevation of the station of the statistics, m
@@ -88,37 +88,37 @@ struct SubbasinClimate {
 
 /// The day's sums over the HRUs. Cleared each morning; complete once the subbasin's command has run.
 struct SubbasinDay {
-    float sub_subp = 0;   ///< precipitation, mm
-    float sub_pet = 0;    ///< potential evapotranspiration, mm
-    float sub_etday = 0;  ///< evapotranspiration, mm
-    float sub_snom = 0;   ///< snowmelt, mm
-    float sub_sw = 0;     ///< soil water, mm
-    float sub_sumfc = 0;  ///< soil water at field capacity, mm
-    float sub_sep = 0;    ///< percolation, mm
-    float sub_qd = 0;     ///< surface runoff, mm
-    float sub_latq = 0;   ///< lateral flow, mm
-    float sub_gwq = 0;    ///< groundwater flow, mm
-    float sub_wyld = 0;   ///< water yield, mm
-    float sub_wtmp = 0;   ///< its temperature, deg C
-    float sub_sedy = 0;   ///< sediment yield, t
-    SedimentClasses sub_sedy_classes;
-    float sub_yorgn = 0;    ///< organic nitrogen, kg/ha
-    float sub_yorgp = 0;    ///< organic phosphorus, kg/ha
-    float sub_sedpa = 0;    ///< active mineral phosphorus on sediment, kg/ha
-    float sub_sedps = 0;    ///< stable mineral phosphorus on sediment, kg/ha
-    float sub_no3 = 0;      ///< nitrate in surface runoff, kg N/ha
-    float sub_latno3 = 0;   ///< nitrate in lateral flow, kg N/ha
-    float sub_tileno3 = 0;  ///< nitrate in tile flow, kg N/ha
-    float sub_gwno3 = 0;    ///< nitrate in groundwater flow, kg N/ha
-    float sub_solp = 0;     ///< soluble phosphorus in surface runoff, kg/ha
-    float sub_gwsolp = 0;   ///< soluble phosphorus in groundwater flow, kg/ha
-    float sub_solpst = 0;   ///< routed pesticide in solution, mg
-    float sub_sorpst = 0;   ///< routed pesticide on sediment, mg
-    float sub_chl = 0;      ///< chlorophyll-a, kg
-    float sub_cbod = 0;     ///< carbonaceous oxygen demand, kg
-    float sub_dox = 0;      ///< dissolved oxygen, kg
-    float sub_bactp = 0;    ///< persistent bacteria, count/ha
-    float sub_bactlp = 0;   ///< less persistent bacteria, count/ha
+    float sub_subp = 0;                ///< precipitation, mm
+    float sub_pet = 0;                 ///< potential evapotranspiration, mm
+    float sub_etday = 0;               ///< evapotranspiration, mm
+    float sub_snom = 0;                ///< snowmelt, mm
+    float sub_sw = 0;                  ///< soil water, mm
+    float sub_sumfc = 0;               ///< soil water at field capacity, mm
+    float sub_sep = 0;                 ///< percolation, mm
+    float sub_qd = 0;                  ///< surface runoff, mm
+    float sub_latq = 0;                ///< lateral flow, mm
+    float sub_gwq = 0;                 ///< groundwater flow, mm
+    float sub_wyld = 0;                ///< water yield, mm
+    float sub_wtmp = 0;                ///< its temperature, deg C
+    float sub_sedy = 0;                ///< sediment yield, t
+    SedimentClasses sub_sedy_classes;  ///< the same by size, t
+    float sub_yorgn = 0;               ///< organic nitrogen, kg/ha
+    float sub_yorgp = 0;               ///< organic phosphorus, kg/ha
+    float sub_sedpa = 0;               ///< active mineral phosphorus on sediment, kg/ha
+    float sub_sedps = 0;               ///< stable mineral phosphorus on sediment, kg/ha
+    float sub_no3 = 0;                 ///< nitrate in surface runoff, kg N/ha
+    float sub_latno3 = 0;              ///< nitrate in lateral flow, kg N/ha
+    float sub_tileno3 = 0;             ///< nitrate in tile flow, kg N/ha
+    float sub_gwno3 = 0;               ///< nitrate in groundwater flow, kg N/ha
+    float sub_solp = 0;                ///< soluble phosphorus in surface runoff, kg/ha
+    float sub_gwsolp = 0;              ///< soluble phosphorus in groundwater flow, kg/ha
+    float sub_solpst = 0;              ///< routed pesticide in solution, mg
+    float sub_sorpst = 0;              ///< routed pesticide on sediment, mg
+    float sub_chl = 0;                 ///< chlorophyll-a, kg
+    float sub_cbod = 0;                ///< carbonaceous oxygen demand, kg
+    float sub_dox = 0;                 ///< dissolved oxygen, kg
+    float sub_bactp = 0;               ///< persistent bacteria, count/ha
+    float sub_bactlp = 0;              ///< less persistent bacteria, count/ha
 };
 
 /// The same for one time step.

@@ -18,18 +18,18 @@ struct StageDischarge {
     enum Form : int { exponential = 1, linear = 2, logarithmic = 3, cubic = 4, power = 5 };
 
     Form form{};
-    float intercept = 0;
-    float exponent = 0;
-    float coef1 = 0;  ///< of the highest term
-    float coef2 = 0;  ///< of the squared depth in the cubic form
-    float coef3 = 0;  ///< of the depth in the cubic form
+    float intercept = 0;  ///< m3/s
+    float exponent = 0;   ///< of the exponential and the power form
+    float coef1 = 0;      ///< of the highest term
+    float coef2 = 0;      ///< of the squared depth in the cubic form
+    float coef3 = 0;      ///< of the depth in the cubic form
 };
 
 /// One level of outlets of a detention pond.
 struct OutletStage {
     enum Kind : int { rectangular = 1, circular = 2 };
 
-    Kind dtp_weirtype{};
+    Kind dtp_weirtype{};     ///< shape of its openings
     int dtp_weirdim = 0;     ///< 0 to have the outlet sized from its design flow
     float dtp_wdratio = 0;   ///< width over depth of a weir
     float dtp_depweir = 0;   ///< height of the opening's top above the stage below, m
@@ -43,7 +43,7 @@ struct OutletStage {
 
 /// A pond on the outflow of a reach that runs empty between storms.
 struct DetentionPond {
-    bool dtp_onoff = false;
+    bool dtp_onoff = false;  ///< the subbasin has one
     StartOfService dtp_start;
     float dtp_evrsv = 0;       ///< evaporation over potential ET
     int dtp_numweir = 0;       ///< outlets at each stage
@@ -51,14 +51,14 @@ struct DetentionPond {
     float dtp_totwrwid = 0;    ///< width of the emergency spillway, m
     bool dtp_stagdis = false;  ///< the outflow follows `dtp_relation`, not the weir equation
     StageDischarge dtp_relation;
-    Numbered<OutletStage> dtp_stages;
-    float dtp_ivol = 0;  ///< water stored, m3
-    float dtp_ised = 0;  ///< sediment stored, t
+    Numbered<OutletStage> dtp_stages;  ///< from the bottom up
+    float dtp_ivol = 0;                ///< water stored, m3
+    float dtp_ised = 0;                ///< sediment stored, t
 };
 
 /// A pond on the outflow of a reach that keeps a permanent pool.
 struct WetPond {
-    bool wtp_onoff = false;
+    bool wtp_onoff = false;  ///< the subbasin has one
     StartOfService wtp_start;
     float wtp_k = 0;           ///< conductivity of the bottom, mm/h
     float wtp_evrsv = 0;       ///< evaporation over potential ET
@@ -122,7 +122,7 @@ struct FilterSystem : SedimentationBasin, SandFilter {
     /// Any other value is a basin alone.
     enum Kind : int { basin_and_filter = 1, filter_only = 2, basin_only = 3 };
 
-    Kind sf_typ{};
+    Kind sf_typ{};    ///< which parts it has
     float sf_fr = 0;  ///< share of the subbasin's urban runoff that it gets
     int sf_dim = 0;   ///< 0 to have it designed
     StartOfService sf_start;

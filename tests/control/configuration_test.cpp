@@ -130,7 +130,7 @@ TEST(Configuration, NumbersTheHrusAndPassesTheAreasDownstream) {
     EXPECT_FLOAT_EQ(parm.subbasins(5).subdr_km, 90);
     EXPECT_GT(parm.subbasins(5).subdr_ickm, 0);
 
-    EXPECT_TRUE(configure(ExampleBasin("town")).reaches(3).routed);
+    EXPECT_GT(configure(ExampleBasin("town")).reaches(3).ch_l2, 0);
 }
 
 TEST(Configuration, TheAdjustedProjectHasItsOwnColumnsAndFactors) {

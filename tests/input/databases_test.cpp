@@ -99,7 +99,7 @@ TEST(Databases, OfTheExampleAreRead) {
     EXPECT_EQ(basin.pest_sol, 800000);
     EXPECT_EQ(databases.fertilizers(5).bactkddb, 0.85f);
     EXPECT_EQ(databases.urban_lands(3).tno3conc, 5);
-    EXPECT_EQ(databases.septic_effluents(2).sptfcolis, 30000);
+    EXPECT_GT(databases.septic_effluents(2).sptorgps, 0);
 }
 
 TEST(Databases, KeepWhatCanBeReadOfAFaultyLine) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "land/lag_stores.h"
+
 namespace morvandel {
 namespace {
 

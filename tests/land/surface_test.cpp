@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "formulas/curve_number.h"
+#include "land/lag_stores.h"
 #include "land/plot.h"
 #include "land/surface/canopy.h"
 #include "land/surface/peak_flow.h"
 #include "land/surface/runoff.h"
-#include "land/surface/runoff_lag.h"
 #include "land/surface/snow.h"
 
 namespace morvandel {

@@ -2,13 +2,16 @@
 
 #include <cmath>
 
-#include "land/structures/common.h"
+#include "formulas/precision.h"
 #include "land/structures/detention_pond.h"
+#include "land/structures/outlets.h"
+#include "land/structures/parcel.h"
 #include "land/structures/retention_basin.h"
 #include "land/structures/runoff_treatment.h"
 #include "land/structures/sand_filter.h"
 #include "land/structures/sedimentation_basin.h"
 #include "land/structures/wet_pond.h"
+#include "store/calendar.h"
 
 namespace morvandel {
 namespace {

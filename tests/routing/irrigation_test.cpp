@@ -61,7 +61,8 @@ TEST(ReservoirIrrigation, PrefersAutomaticIrrigationAndStopsWhenEmpty) {
     OneReach river;
     Hru& automatic = river.schedule_irrigation(1, 50, IrrigationSource::reservoir);
     automatic.irr_sca = IrrigationSource::reservoir;
-    automatic.irr_noa = automatic.wstrs_id = 1;
+    automatic.irr_noa = 1;
+    automatic.wstrs_id = IrrigationTrigger::plant_water_stress;
     automatic.auto_wstr = 0.9f;
     automatic.strsw = 0.5f;
     automatic.irr_mx = 20;

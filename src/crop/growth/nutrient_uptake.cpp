@@ -51,8 +51,7 @@ float nodule_activity(float phuacc) {
 
 /// Fixation slows in a soil that is dry or rich in nitrate.
 float soil_fixation_factor(const SoilProfile& soil) {
-    float nitrate = 0;
-    for (const SoilLayer& layer : soil.layers) nitrate += layer.sol_no3;
+    const float nitrate = sum_of(soil.layers, &SoilLayer::sol_no3);
     if (nitrate > 300) return 0;
     const float nitrate_factor = nitrate <= 100 ? 1 : 1.5f - 0.0005f * nitrate;
     const float water_factor = soil.sol_sw / (0.85f * soil.sol_sumfc);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "crop/growth/roots.h"
-#include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 

@@ -6,6 +6,7 @@
 #include "crop/growth/plant_matter.h"
 #include "crop/growth/roots.h"
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -105,10 +106,8 @@ void set_back(Plant& plant, const Crop& crop, float standing) {
 void plantop(Hru& hru, const Crop& crop) {
     hru.igro = true;
     hru.idorm = false;
-    hru.phuacc = hru.plantn = hru.plantp = hru.plt_et = hru.plt_pet = 0;
-    hru.laimxfr = hru.hvstiadj = hru.olai = hru.rwt = 0;
-    static_cast<StressDays&>(hru) = {};
-    hru.sol_zmx = std::min(hru.layers.last().sol_z, 1000 * crop.rdmx);
+    static_cast<Season&>(hru) = {};
+    hru.sol_zmx = std::min(hru.layers.last().sol_z, mm_per_m * crop.rdmx);
 }
 
 void harvkillop(const Field& field) {

@@ -5,13 +5,11 @@
 
 #include "crop/management/log.h"
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
 namespace {
-
-/// The values of `wstrs_id`.
-enum Trigger : int { plant_water_stress = 1, soil_water_deficit = 2 };
 
 /// The shallow or the deep aquifers of one subbasin. Wells draw on all its HRUs in proportion to what they hold.
 class Wells {
@@ -68,8 +66,8 @@ float irrigate(Hru& hru, float depth, float sq_rto, const Calendar& calendar) {
 
 bool needs_irrigation(const Hru& hru) {
     if (hru.auto_wstr <= 0) return false;
-    if (hru.wstrs_id == plant_water_stress) return hru.strsw < hru.auto_wstr;
-    return hru.wstrs_id == soil_water_deficit && hru.sol_sumfc - hru.sol_sw > hru.auto_wstr;
+    if (hru.wstrs_id == IrrigationTrigger::plant_water_stress) return hru.strsw < hru.auto_wstr;
+    return hru.wstrs_id == IrrigationTrigger::soil_water_deficit && hru.sol_sumfc - hru.sol_sw > hru.auto_wstr;
 }
 
 void irrsub(const Field& field) {
@@ -81,7 +79,7 @@ void irrsub(const Field& field) {
     const float available = available_depth(hru, deliverable);
     if (available <= 0) return;
 
-    const float wanted = hru.irramt < negligible ? hru.sol_sumfc : hru.irramt;
+    const float wanted = at_least_negligible_or(hru.irramt, hru.sol_sumfc);
     const float runoff_share = hru.auto_wstr > 0 ? hru.irr_asq : hru.irrsq;
     const float entering = irrigate(hru, std::min(available, wanted), runoff_share, field.around.calendar);
     if (deliverable > 0.01f) wells.pump(entering * m3_per_mm_ha * hru.hru_ha);

@@ -11,6 +11,7 @@
 #include "crop/management/street_sweeping.h"
 #include "crop/management/tillage.h"
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -67,7 +68,7 @@ void order_irrigation(const Operation& operation, const Field& field) {
     hru.irr_sc = IrrigationSource{operation.mgt2iop};
     hru.irr_no = positive_or(operation.mgt10iop, hru.hru_sub);
     hru.irramt = operation.mgt4op;
-    hru.irrefm = operation.mgt6op < negligible ? 1 : operation.mgt6op;
+    hru.irrefm = at_least_negligible_or(operation.mgt6op, 1);
     hru.irrsq = operation.mgt7op;
     hru.irr_flag = true;
     if (hru.irr_sc > IrrigationSource::reservoir) irrsub(field);
@@ -75,13 +76,12 @@ void order_irrigation(const Operation& operation, const Field& field) {
 }
 
 void start_auto_irrigation(const Operation& operation, Hru& hru) {
-    constexpr float one_inch = 25.4f;
-    hru.wstrs_id = positive_or(operation.mgt1iop, 1);
+    hru.wstrs_id = operation.mgt1iop > 0 ? IrrigationTrigger{operation.mgt1iop} : IrrigationTrigger::plant_water_stress;
     hru.irr_sca = operation.mgt2iop > 0 ? IrrigationSource{operation.mgt2iop} : hru.irrsc;
     hru.irr_noa = positive_or(operation.mgt10iop, hru.hru_sub);
     hru.auto_wstr = operation.mgt4op;
     hru.irr_eff = std::min(positive_or(operation.mgt5op, 1.0f), 1.0f);
-    hru.irr_mx = operation.mgt6op < negligible ? one_inch : operation.mgt6op;
+    hru.irr_mx = at_least_negligible_or(operation.mgt6op, mm_per_inch);
     hru.irr_asq = operation.mgt7op;
 }
 

@@ -72,7 +72,7 @@ void crop_in_strips(Hru& hru, const Practice& practice) {
 
 void shape_waterway(Hru& hru, const Practice& practice) {
     constexpr float side_slope = 8;
-    hru.grwat_i = practice.choice == 1;
+    hru.grwat_i = practice.switched_on();
     hru.grwat_n = practice.values(1);
     hru.grwat_spcon = practice.values(2);
     hru.grwat_d = practice.values(3);
@@ -105,12 +105,12 @@ void update_crop(Database<Crop>& crops, const Practice& practice) {
 }
 
 void manage_residue(Schedule& schedule, const Practice& practice) {
-    schedule.min_res = practice.choice == 1 ? practice.values(2) : 0;
+    schedule.min_res = practice.switched_on() ? practice.values(2) : 0;
 }
 
 void set_fixed_removal(FixedRemoval& removal, const Practice& practice) {
     removal = {};
-    if (practice.choice != 1) return;
+    if (!practice.switched_on()) return;
     removal = {.bmp_flag = true,
                .bmp_sed = practice.values(1),
                .bmp_pp = practice.values(2),

@@ -125,7 +125,7 @@ void newtillmix(Hru& hru, Mixing mixing, const Surroundings& around) {
 
     const StirredSoil stirred(hru, mixing);
     if (!stirred.empty()) mix_layers(hru, stirred);
-    if (tillage && around.basin.cmorv == 1 && mixing.efficiency > 0) {
+    if (tillage && around.basin.tillage_speeds_decay() && mixing.efficiency > 0) {
         for (int layer = 1; layer <= stirred.layer_count(); ++layer) {
             tillfactor(hru.layers(layer), stirred.share(layer));
         }

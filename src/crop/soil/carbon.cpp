@@ -6,6 +6,7 @@
 #include "crop/soil/humus.h"
 #include "crop/soil/nitrogen.h"
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 // Nutrients are reckoned per unit of carbon, not as C:N and C:P ratios, so that an empty pool needs no special case.
 
@@ -60,10 +61,6 @@ struct Decay {
         for (float* part : {&share, &humus_c, &humus_n, &net_n, &net_p}) *part /= divisor;
     }
 };
-
-float cube(float x) {
-    return x * x * x;
-}
 
 /// Water factor of a layer above its wilting point.
 float fwf(const SoilLayer& layer) {
@@ -194,7 +191,8 @@ void decompose(Hru& hru, SoilLayer& layer, Humus& humus, const Conditions& condi
     humus.n_per_c = layer.sol_n / layer.sol_cbn;
     humus.p_per_c = layer.sol_orgp / humus.carbon;
     humus.saturation = layer.sol_cbn / fcx(layer.sol_clay);
-    const float humus_rate = ftilf(layer, conditions.saturation) * (hru.cfdec / 365) * std::sqrt(humus.saturation);
+    const float humus_rate =
+        ftilf(layer, conditions.saturation) * (hru.cfdec / days_per_year) * std::sqrt(humus.saturation);
     const float humus_decayed = humus_rate * conditions.combined * humus.carbon;
 
     const float humified = fhc(layer, humus);

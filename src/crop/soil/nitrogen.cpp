@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -86,12 +87,11 @@ void nitvol(Hru& hru, const Surroundings& around) {
 }
 
 void nrain(Hru& hru, HruDay& day, const Surroundings& around) {
-    constexpr float kg_per_ha_mm = 0.01f;  // at 1 mg/L
     const Subbasin& subbasin = around.subbasin;
     SoilLayer& top = hru.layers(1);
-    day.no3pcp = kg_per_ha_mm * subbasin.rcn_sub * day.precipday;
-    top.sol_no3 += day.no3pcp + subbasin.drydep_no3 / 365;
-    top.sol_nh3 += kg_per_ha_mm * subbasin.rammo_sub * day.precipday + subbasin.drydep_nh4 / 365;
+    day.no3pcp = kg_ha_per_mm_mg_l * subbasin.rcn_sub * day.precipday;
+    top.sol_no3 += day.no3pcp + subbasin.drydep_no3 / days_per_year;
+    top.sol_nh3 += kg_ha_per_mm_mg_l * subbasin.rammo_sub * day.precipday + subbasin.drydep_nh4 / days_per_year;
     if (around.calendar.reporting) around.watershed.wshd_raino3 += day.no3pcp * hru.hru_dafr;
 }
 

@@ -60,7 +60,7 @@ void solt(Hru& hru, const HruDay& day, const Surroundings& around) {
         const float target = weight * (around.subbasin.tmp_an - surface) + surface;
         hru.layers(j).sol_tmp = lag * hru.layers(j).sol_tmp + (1 - lag) * target;
     }
-    if (hru.isep_opt != SepticStatus::none && around.calendar.iyr >= hru.isep_iyr) warm_by_effluent(hru);
+    if (hru.septic_in_service(around.calendar.iyr)) warm_by_effluent(hru);
 }
 
 }  // namespace morvandel

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "formulas/numbers.h"
+#include "formulas/physics.h"
 
 namespace morvandel {
 namespace {
@@ -15,7 +16,7 @@ const Format fertilizer_line("(i4,1x,a8,6f8.3,2f11.0)");
 const Format paving_line("(i3,1x,a4,56x,2f8.3)");
 const Format street_line("(4x,7f8.3,f6.1)");
 const Format effluent_line("(4x,10f8.3)");
-const Format coliform_line("(4x,f8.3,f11.1)");
+const Format organic_p_line("(4x,f8.3)");  // the coliforms that follow are not used
 
 /// The number of the record that starts on the next line, or 0 where the database ends. A record without a readable
 /// number is passed over with all of its `lines`.
@@ -25,10 +26,6 @@ int next_number(InputFile& file, const Format& field, int lines = 1) {
     if (number < 0) file.fail("expected 0 or more for the number of an entry, found " + std::to_string(number));
     if (number > 0) file.step_back();
     return number;
-}
-
-float daily_survival(float half_life) {
-    return half_life > 0 ? std::exp(-0.693f / half_life) : 0;
 }
 
 /// Strictly between 0 and 1.
@@ -45,7 +42,7 @@ bool read_effluent(InputFile& file, SepticEffluent& effluent) {
                           effluent.sptnh4concs, effluent.sptno3concs, effluent.sptno2concs, effluent.sptorgnconcs,
                           total_p, effluent.sptminps);
     if (file.at_end()) return false;
-    file.optional_columns(coliform_line, effluent.sptorgps, effluent.sptfcolis);
+    file.optional_columns(organic_p_line, effluent.sptorgps);
 
     if (effluent.sptnh4concs == 0 && effluent.sptno3concs == 0) {
         effluent.sptnh4concs = 0.8f * total_n;

@@ -6,6 +6,7 @@
 
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
+#include "formulas/units.h"
 #include "records/text.h"
 
 namespace morvandel {
@@ -74,10 +75,10 @@ bool read_record(InputFile& file, CropRecord& record) {
 void apply_defaults(Crop& crop, const Basin& basin) {
     crop.cpnm = padded(crop.cpnm, 4);
     crop.open_water = crop.cpnm == "WATR";
-    crop.bmx_trees *= 1000;  // from t/ha
+    crop.bmx_trees *= kg_per_ton;  // from t/ha
     crop.bm_dieoff = given_or(crop.bm_dieoff, 1);
-    if (crop.ext_coef < negligible) crop.ext_coef = 0.65f;
-    if (crop.rsdco_pl < negligible) crop.rsdco_pl = basin.rsdco;
+    crop.ext_coef = at_least_negligible_or(crop.ext_coef, 0.65f);
+    crop.rsdco_pl = at_least_negligible_or(crop.rsdco_pl, basin.rsdco);
     crop.blai = std::clamp(crop.blai, 0.0f, 10.0f);
 }
 

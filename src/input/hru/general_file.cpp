@@ -4,6 +4,7 @@
 
 #include "formulas/hru_properties.h"
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "records/text.h"
 
 namespace morvandel {
@@ -62,7 +63,7 @@ PotholeContents read_pothole(InputFile& file, Pothole& pothole) {
 
 void fill_pothole(Hru& hru, const PotholeContents& contents) {
     hru.pot_vol = m3_per_mm_ha * contents.depth * hru.hru_ha;
-    hru.pot_sed = hru.pot_vol / 1e6f * contents.sediment;
+    hru.pot_sed = hru.pot_vol / mg_l_per_t_m3 * contents.sediment;
     hru.pot_classes = {.cla = hru.pot_sed};
 }
 

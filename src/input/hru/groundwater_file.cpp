@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "formulas/numbers.h"
+#include "formulas/physics.h"
 
 namespace morvandel {
 
@@ -29,7 +30,7 @@ void readgw(InputFile& file, Aquifer& aquifer) {
     aquifer.alpha_bfe = std::exp(-aquifer.alpha_bf);
     aquifer.gw_delaye = std::exp(-1 / (aquifer.delay + negligible));
     aquifer.shallst_n = nitrate_concentration * aquifer.shallst / 100;
-    aquifer.gw_nloss = std::exp(-0.693f / nitrate_half_life);
+    aquifer.gw_nloss = daily_survival(nitrate_half_life);
 }
 
 }  // namespace morvandel

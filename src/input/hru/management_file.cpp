@@ -84,7 +84,7 @@ void read_drains(InputFile& file, Drainage& drains, const Basin& basin) {
     drains.ddrain = file.real("DDRAIN");
     drains.tdrain = file.real("TDRAIN");
     drains.gdrain = file.real("GDRAIN");
-    if (drains.ddrain < negligible) drains.ddrain = basin.ddrain_bsn;
+    drains.ddrain = at_least_negligible_or(drains.ddrain, basin.ddrain_bsn);
     if (drains.ddrain <= least) return;
     if (drains.tdrain <= least) drains.tdrain = 24;
     if (drains.gdrain <= least) drains.gdrain = 96;

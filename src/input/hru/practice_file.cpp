@@ -30,7 +30,7 @@ Practice read_practice(InputFile& file) {
 
 void complete_drains(Practice& drains) {
     float& impervious_depth = drains.values(5);
-    if (impervious_depth < negligible) impervious_depth = 6000;
+    impervious_depth = at_least_negligible_or(impervious_depth, 6000);
 }
 
 void complete_waterway(Practice& waterway, const HruGeometry& hru) {

@@ -19,7 +19,7 @@ void read_coefficients(InputFile& file, BiozoneCoefficients& biozone) {
     biozone.coeff_bod_conv = read_or(file, "COEFF_BOD_CONV", 0.42f);
     biozone.coeff_fc1 = read_or(file, "COEFF_FC1", 30);
     biozone.coeff_fc2 = read_or(file, "COEFF_FC2", 0.7f);
-    biozone.coeff_fecal = read_or(file, "COEFF_FECAL", 0.11f);
+    file.optional_real("COEFF_FECAL");  // not used
     biozone.coeff_plq = read_or(file, "COEFF_PLQ", 0.1f);
     biozone.coeff_mrt = read_or(file, "COEFF_MRT", 0.025f, 0.01f);
     biozone.coeff_rsp = read_or(file, "COEFF_RSP", 0.0156f, 0.01f);

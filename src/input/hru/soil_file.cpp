@@ -5,6 +5,7 @@
 #include <span>
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "records/text.h"
 
 namespace morvandel {
@@ -117,7 +118,7 @@ void cut_layer(SoilProfile& soil, int layer, float depth) {
 /// Roots stop at the soil's limit or at the crop's, whichever comes first.
 void limit_root_depth(SoilProfile& soil, const Crop& crop) {
     if (soil.sol_zmx <= no_depth) soil.sol_zmx = soil.layers.last().sol_z;
-    const float crop_limit = crop.idc > PlantClass{} ? 1000 * crop.rdmx : 0;
+    const float crop_limit = crop.idc > PlantClass{} ? mm_per_m * crop.rdmx : 0;
     const bool both_given = soil.sol_zmx > 1 && crop_limit > 1;
     soil.sol_zmx = both_given ? std::min(soil.sol_zmx, crop_limit) : std::max(soil.sol_zmx, crop_limit);
 }

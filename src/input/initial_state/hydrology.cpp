@@ -30,7 +30,7 @@ void derive_concentration_times(Hru& hru, Subbasin& subbasin, float da_km) {
 /// Share of the lagged surface runoff that arrives in a day, or in a step when the rain comes by steps.
 float surface_release(const Hru& hru, const Basin& basin, const RunOptions& options) {
     if (options.isproj == Project::adjusted_input) return 1;
-    const float time = basin.ievent >= TimeStep::step_rain ? hru.tconc / (real(options.idt) / 60) : hru.tconc;
+    const float time = basin.rain_by_steps() ? hru.tconc / options.step_hours() : hru.tconc;
     return 1 - std::exp(-basin.surlag / time);
 }
 
@@ -67,7 +67,7 @@ void hydroinit(Parm& parm) {
     for (int number = 1; number <= parm.reaches.size(); ++number) {
         prepare_reach(parm.reaches(number), parm.hrus_of(parm.subbasins(number)));
     }
-    if (parm.basin.ievent < TimeStep::step_rain) return;
+    if (!parm.basin.rain_by_steps()) return;
     for (Subbasin& subbasin : parm.subbasins) {
         subbasin.uh = unit_hydrograph(subbasin.sub_tc, parm.basin, parm.options);
         subbasin.hqdsave.resize(subbasin.uh.size());

@@ -6,6 +6,7 @@
 #include "formulas/area_law.h"
 #include "formulas/hru_properties.h"
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "input/water_bodies/stored_water.h"
 
 namespace morvandel {

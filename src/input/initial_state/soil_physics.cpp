@@ -6,12 +6,11 @@
 #include "formulas/curve_number.h"
 #include "formulas/hru_properties.h"
 #include "formulas/numbers.h"
+#include "formulas/physics.h"
 
 namespace morvandel {
 
 namespace {
-
-constexpr float particle_density = 2.65f;  // Mg/m3
 
 /// Wilting point, field capacity and porosity, which rise in that order whatever the inputs are.
 void derive_water_contents(SoilLayer& layer) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <numeric>
 #include <utility>
 
 #include "formulas/numbers.h"
@@ -60,7 +59,7 @@ Series unit_hydrograph(float sub_tc, const Basin& basin, const RunOptions& optio
         const float at_end = ordinate;
         ordinate = (std::exchange(at_start, at_end) + at_end) / 2;
     }
-    const float total = std::accumulate(ordinates.begin(), ordinates.end(), 0.0f);
+    const float total = sum_of(ordinates);
     for (float& ordinate : ordinates) ordinate /= total;
     return ordinates;
 }

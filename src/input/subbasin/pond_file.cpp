@@ -6,6 +6,7 @@
 #include <string>
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "input/urban/structure_design.h"
 #include "input/water_bodies/stored_water.h"
 #include "records/text.h"
@@ -94,8 +95,8 @@ void complete(Impoundment& store) {
     store.chla_coefficient = positive_or(store.chla_coefficient, 1.0f);
     store.secci_coefficient = positive_or(store.secci_coefficient, 1.0f);
     store.evaporation = positive_or(store.evaporation, 0.6f);
-    for (float& velocity : store.psetl) velocity /= 365;
-    for (float& velocity : store.nsetl) velocity /= 365;
+    for (float& velocity : store.psetl) velocity /= days_per_year;
+    for (float& velocity : store.nsetl) velocity /= days_per_year;
     ImpoundmentNutrients& pools = store.nutrients;
     for (float* pool : {&pools.no3, &pools.solp, &pools.orgn, &pools.orgp}) *pool = *pool * store.vol * kg_per_unit;
 }

@@ -23,18 +23,17 @@ const Format band_message(
 
 /// The two snow temperatures have no such default: without values of their own the bands keep 0.
 void take_basin_defaults(Subbasin& subbasin, const Basin& basin) {
-    if (subbasin.harg_petco < negligible) subbasin.harg_petco = 0.0023f;
+    subbasin.harg_petco = at_least_negligible_or(subbasin.harg_petco, 0.0023f);
     subbasin.cncoef_sub = given_or(subbasin.cncoef_sub, given_or(basin.cncoef, 1));
     for (ElevationBand& band : subbasin.bands) {
-        if (band.smfmx < negligible) band.smfmx = basin.smfmx;
-        if (band.smfmn < negligible) band.smfmn = basin.smfmn;
-        if (band.timp < negligible) band.timp = basin.timp;
+        band.smfmx = at_least_negligible_or(band.smfmx, basin.smfmx);
+        band.smfmn = at_least_negligible_or(band.smfmn, basin.smfmn);
+        band.timp = at_least_negligible_or(band.timp, basin.timp);
     }
 }
 
 bool bands_fall_short(const Subbasin& subbasin) {
-    float covered = 0;
-    for (const ElevationBand& band : subbasin.bands) covered += band.elevb_fr;
+    const float covered = sum_of(subbasin.bands, &ElevationBand::elevb_fr);
     return covered > 0.00001f && covered < 0.99f;
 }
 

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "formulas/numbers.h"
-#include "land/structures/common.h"
+#include "formulas/precision.h"
+#include "land/structures/outlets.h"
 #include "land/structures/wet_pond.h"
 #include "records/text.h"
 

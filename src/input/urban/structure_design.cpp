@@ -5,8 +5,10 @@
 #include <string>
 
 #include "formulas/numbers.h"
+#include "formulas/precision.h"
+#include "formulas/units.h"
 #include "input/urban/pond_design.h"
-#include "land/structures/common.h"
+#include "land/structures/parcel.h"
 
 // The design rules work in feet and inches.
 
@@ -23,7 +25,7 @@ constexpr float basin_depth = 1.5f;  // m
 /// the subbasin beyond two that is urban.
 float quality_volume(const Subbasin& subbasin, float share) {
     constexpr float square_feet_per_ha = 107639.1f;
-    const float inches = subbasin.sub_ha_urb / (100 * subbasin.sub_km) + 0.5f - 0.2f;
+    const float inches = subbasin.sub_ha_urb / (ha_per_km2 * subbasin.sub_km) + 0.5f - 0.2f;
     return inches / 12 * subbasin.sub_ha_urb * share * square_feet_per_ha;
 }
 

@@ -1,11 +1,10 @@
 #include "input/water_bodies/quality_files.h"
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 namespace {
-
-constexpr float days_per_year = 365;
 
 /// The ten records of the routed pesticide with which both files end. Returns its concentration in the bed, mg/m3.
 float read_pesticide(InputFile& file, PesticideRates& rates) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "formulas/numbers.h"
 #include "records/text.h"
@@ -47,7 +46,7 @@ void complete(ReachSediment& sediment, const ChannelShape& shape, const Basin& b
     sediment.ch_opco = positive_or(sediment.ch_opco, basin.ch_opco_bsn);
     sediment.ch_cov1 = limited_factor(sediment.ch_cov1, sediment.ch_eqn);
     sediment.ch_cov2 = limited_factor(sediment.ch_cov2, sediment.ch_eqn);
-    if (std::accumulate(sediment.ch_erodmo.begin(), sediment.ch_erodmo.end(), 0.0f) < negligible) {
+    if (sum_of(sediment.ch_erodmo) < negligible) {
         sediment.ch_erodmo.fill(sediment.ch_cov1);
     }
     complete(sediment.ch_bnk, 50, 1.4f);
@@ -55,7 +54,6 @@ void complete(ReachSediment& sediment, const ChannelShape& shape, const Basin& b
     sediment.ch_di = shape.ch_d;
     sediment.ch_li = shape.ch_l2;
     sediment.ch_si = shape.ch_s;
-    sediment.ch_wi = shape.ch_w;
 }
 
 }  // namespace
@@ -91,7 +89,6 @@ void readrte(InputFile& file, Reach& reach, const Basin& basin) {
     reach.ch_eqn = static_cast<TransportEquation>(std::max(file.optional_integer("CH_EQN"), 0));
 
     complete(sediment, reach, basin);
-    reach.routed = true;
 }
 
 }  // namespace morvandel

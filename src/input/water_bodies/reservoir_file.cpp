@@ -6,6 +6,7 @@
 
 #include "formulas/area_law.h"
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "input/water_bodies/stored_water.h"
 
 namespace morvandel {
@@ -95,7 +96,7 @@ void readres(Parm& parm, const InputFolder& folder, InputFile& file, int number)
     reservoir.evrsv = positive_or(file.optional_real("EVRSV"), 0.6f);
     reservoir.oflowmn_fps = file.optional_real("OFLOWMN_FPS") * reservoir.res_pvol;
     const float target_share = file.optional_real("STARG_FPS");
-    reservoir.starg_fps = (target_share < negligible ? 1 : target_share) * reservoir.res_pvol;
+    reservoir.starg_fps = at_least_negligible_or(target_share, 1) * reservoir.res_pvol;
 
     if (reservoir.iresco == OutflowMethod::measured_monthly) {
         reservoir.res_out = read_monthly_outflows(folder.open(monthly_outflow_file), parm.options.nbyr);

@@ -6,11 +6,6 @@
 
 namespace morvandel {
 
-/// The files give volumes in 10^4 m3.
-constexpr float m3_per_volume_unit = 10000;
-
-constexpr float t_m3_per_mg_l = 1e-6f;
-
 /// The area and volume of a body of water at one level.
 struct Level {
     float& area;

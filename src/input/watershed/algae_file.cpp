@@ -3,42 +3,33 @@
 #include <string_view>
 
 #include "formulas/numbers.h"
+#include "store/calendar.h"
 #include "store/numbered.h"
 
 namespace morvandel {
-namespace {
-
-/// The next record, or `fallback` if it is missing, unreadable or not above 0.
-template <class Number>
-Number next_or(InputFile& file, std::string_view label, Number fallback) {
-    Number value = 0;
-    file.optional(label, value);
-    return positive_or(value, fallback);
-}
-
-}  // namespace
 
 void readwwq(InputFile& file, Basin& basin) {
     file.optional_skip();
     file.optional_integer("LAO");  // not used
-    basin.igropt = AlgalGrowthLimit{next_or(file, "IGROPT", static_cast<int>(AlgalGrowthLimit::scarcer_nutrient))};
-    basin.ai0 = next_or(file, "AI0", 50.0f);
-    basin.ai1 = next_or(file, "AI1", 0.08f);
-    basin.ai2 = next_or(file, "AI2", 0.015f);
-    basin.ai3 = next_or(file, "AI3", 1.6f);
-    basin.ai4 = next_or(file, "AI4", 2.0f);
-    basin.ai5 = next_or(file, "AI5", 3.5f);
-    basin.ai6 = next_or(file, "AI6", 1.07f);
-    basin.mumax = next_or(file, "MUMAX", 2.0f);
-    basin.rhoq = next_or(file, "RHOQ", 0.3f);
-    basin.tfact = next_or(file, "TFACT", 0.3f);
-    basin.k_l = next_or(file, "K_L", 0.75f) * 0.001f * 60;  // from kJ/m2 a minute
-    basin.k_n = next_or(file, "K_N", 0.02f);
-    basin.k_p = next_or(file, "K_P", 0.025f);
-    basin.lambda0 = next_or(file, "LAMBDA0", 1.0f);
-    basin.lambda1 = next_or(file, "LAMBDA1", 0.03f);
-    basin.lambda2 = next_or(file, "LAMBDA2", 0.054f);
-    basin.p_n = next_or(file, "P_N", 0.5f);
+    basin.igropt = AlgalGrowthLimit{
+        positive_or(file.optional_integer("IGROPT"), static_cast<int>(AlgalGrowthLimit::scarcer_nutrient))};
+    basin.ai0 = positive_or(file.optional_real("AI0"), 50.0f);
+    basin.ai1 = positive_or(file.optional_real("AI1"), 0.08f);
+    basin.ai2 = positive_or(file.optional_real("AI2"), 0.015f);
+    basin.ai3 = positive_or(file.optional_real("AI3"), 1.6f);
+    basin.ai4 = positive_or(file.optional_real("AI4"), 2.0f);
+    basin.ai5 = positive_or(file.optional_real("AI5"), 3.5f);
+    basin.ai6 = positive_or(file.optional_real("AI6"), 1.07f);
+    basin.mumax = positive_or(file.optional_real("MUMAX"), 2.0f);
+    basin.rhoq = positive_or(file.optional_real("RHOQ"), 0.3f);
+    basin.tfact = positive_or(file.optional_real("TFACT"), 0.3f);
+    basin.k_l = positive_or(file.optional_real("K_L"), 0.75f) * 0.001f * 60;  // from kJ/m2 a minute
+    basin.k_n = positive_or(file.optional_real("K_N"), 0.02f);
+    basin.k_p = positive_or(file.optional_real("K_P"), 0.025f);
+    basin.lambda0 = positive_or(file.optional_real("LAMBDA0"), 1.0f);
+    basin.lambda1 = positive_or(file.optional_real("LAMBDA1"), 0.03f);
+    basin.lambda2 = positive_or(file.optional_real("LAMBDA2"), 0.054f);
+    basin.p_n = positive_or(file.optional_real("P_N"), 0.5f);
 
     if (basin.routes_steps()) {
         basin.mumax /= hours_per_day;

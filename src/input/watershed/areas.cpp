@@ -1,6 +1,7 @@
 #include "input/watershed/areas.h"
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 namespace {
@@ -47,7 +48,7 @@ void pass_areas_downstream(Parm& parm) {
 
 void rteinit(Parm& parm) {
     Watershed& watershed = parm.watershed;
-    watershed.da_ha = 100 * watershed.da_km;
+    watershed.da_ha = ha_per_km2 * watershed.da_km;
     for (Subbasin& subbasin : parm.subbasins) subbasin.sub_fr = subbasin.sub_km / watershed.da_km;
     for (Hru& hru : parm.hrus) hru.counts_as_land = !is_open_water(parm.databases.crops(hru.idplt));
     share_watershed_among_hrus(parm);

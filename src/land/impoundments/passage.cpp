@@ -7,6 +7,7 @@
 #include "formulas/numbers.h"
 #include "formulas/sediment.h"
 #include "formulas/standing_water.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -30,18 +31,13 @@ constexpr std::array<Route, 8> routes{{
 }};
 
 /// The water that was `left`, which is next to none or negative, is put down to seepage, and then to evaporation.
-void dry_out(Impoundment& store, Passage& passage, float left) {
+void dry_out(ImpoundmentContents& store, Passage& passage, float left) {
     passage.sep += left;
     if (passage.sep < 0) {
         passage.ev += passage.sep;
         passage.sep = 0;
     }
-    store.vol = 0;
-    store.sed = 0;
-    store.classes = {};
-    store.nutrients = {};
-    store.chla = 0;
-    store.seci = 0;
+    store = {};
 }
 
 /// The sediment above the normal concentration settles, but for the share `suspended`.

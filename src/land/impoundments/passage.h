@@ -44,11 +44,6 @@ void discharge(Impoundment& store, Passage& passage, float outflow, float suspen
 /// Adds the day's outflow and its sediment to the HRU's yields.
 void return_outflow(Hru& hru, const Impoundment& store, const Passage& passage);
 
-/// The season of the settling rates: 1 from `ipnd1` to `ipnd2`, else 2.
-inline int settling_season(const Impoundments& impoundments, int month) {
-    return impoundments.ipnd1 <= month && month <= impoundments.ipnd2 ? 1 : 2;
-}
-
 /// Lets nitrogen and phosphorus settle out.
 void settle_nutrients(Impoundment& store, const Passage& passage, int season);
 

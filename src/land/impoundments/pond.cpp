@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "formulas/numbers.h"
+#include "formulas/standing_water.h"
+#include "formulas/units.h"
 #include "land/impoundments/passage.h"
 
 namespace morvandel {
@@ -16,34 +18,19 @@ constexpr float least_share = 0.01f;
 /// Algae need more water than this, m3.
 constexpr float least_water_for_algae = 0.1f;
 
-/// The volume, m3, at which the pond is kept. In the flood season it leaves room, the more the wetter the soil is.
-float target_volume(const Hru& hru, int month) {
-    const Pond& pond = hru.pnd;
-    const bool after_first = month > pond.iflod1;
-    const bool before_last = month < pond.iflod2;
-    const bool may_stay_full = pond.iflod2 > pond.iflod1 ? after_first && before_last : after_first || before_last;
-    if (may_stay_full) return pond.evol;
-    const float wetness = std::min(hru.sol_sw / hru.sol_sumfc, 1.0f);
-    return pond.pvol + 0.5f * (1 - wetness) * (pond.evol - pond.pvol);
-}
-
 /// m3: all above the highest spillway at once, or else what stands above the target within `ndtarg` days.
 float outflow(const Hru& hru, const Passage& passage, int month) {
     const Pond& pond = hru.pnd;
     if (pond.evol <= 0) return std::max(pond.vol - pond.pvol, 0.0f);
     if (pond.vol > pond.evol) return pond.vol - pond.evol;
-    return std::max(pond.vol - target_volume(hru, month), 0.0f) / (real(pond.ndtarg) * passage.per_day);
-}
-
-/// The share of the entering sediment that the flow carries along faster than it sinks.
-float untrapped_share(const Pond& pond, float outflow, float area) {
-    const float overflow_rate = outflow / (area * m2_per_ha);  // m/day
-    return overflow_rate > negligible ? std::max(1 - pond.velsetlp / overflow_rate, 0.0f) : 0;
+    const float target =
+        seasonal_target(pond.pvol, pond.evol, month, pond.iflod1, pond.iflod2, hru.sol_sw, hru.sol_sumfc);
+    return std::max(pond.vol - target, 0.0f) / (real(pond.ndtarg) * passage.per_day);
 }
 
 /// The nutrients settle and feed algae, and leave with an outflow of more than `least_outflow` m3.
 void pass_nutrients(Hru& hru, const Passage& passage, int month, float least_outflow) {
-    settle_nutrients(hru.pnd, passage, settling_season(hru, month));
+    settle_nutrients(hru.pnd, passage, settling_season(month, hru.ipnd1, hru.ipnd2));
     grow_algae(hru.pnd, passage, least_water_for_algae);
     if (passage.flwo > least_outflow) release_nutrients(hru, hru.pnd, passage);
 }
@@ -76,7 +63,8 @@ void pond(Hru& hru, HruDay& day, int month) {
         passage.sedi = zero_below(passage.sedi);
         hru.sed_stl = zero_below(hru.sed_stl);
         const float leaving = outflow(hru, passage, month);
-        discharge(store, passage, leaving, hru.sed_stl, untrapped_share(store, leaving, passage.area));
+        const float overflow_rate = leaving / (passage.area * m2_per_ha);  // m/day
+        discharge(store, passage, leaving, hru.sed_stl, untrapped_share(store.velsetlp, overflow_rate));
         return_outflow(hru, store, passage);
         pass_nutrients(hru, passage, month, 1e-5f);
     }
@@ -107,12 +95,6 @@ void pondhr(Hru& hru, HruDay& day, int k, float suspended, int month) {
     account(hru, day.pnd, passage);
 }
 
-float sum_over_steps(const HruDay& day, float HruStep::*value) {
-    float sum = 0;
-    for (const HruStep& step : day.steps) sum += step.*value;
-    return sum;
-}
-
 }  // namespace
 
 void hrupond(Hru& hru, HruDay& day, int month) {
@@ -124,8 +106,8 @@ void hrupondhr(Hru& hru, HruDay& day, int month) {
     if (hru.pnd.fr <= least_share) return;
     const float step_length = 1 / real(day.steps.size());  // days
     const float suspended = std::pow(hru.sed_stl, step_length);
-    const float runoff = sum_over_steps(day, &HruStep::hhqday);
-    const float sediment = sum_over_steps(day, &HruStep::hhsedy);
+    const float runoff = sum_of(day.steps, &HruStep::hhqday);
+    const float sediment = sum_of(day.steps, &HruStep::hhsedy);
 
     // Nutrient loads are known only for the whole day, so they come in with the runoff.
     const ImpoundmentNutrients caught = catch_nutrients(hru, hru.pnd.fr);
@@ -136,10 +118,10 @@ void hrupondhr(Hru& hru, HruDay& day, int month) {
     }
 
     // The steps know nothing of what the tributaries and the wetland took, so the pond may hold back more than is left.
-    const float water_yield = hru.qdr + (sum_over_steps(day, &HruStep::hhqday) - runoff);
+    const float water_yield = hru.qdr + (sum_of(day.steps, &HruStep::hhqday) - runoff);
     day.water_leak += std::min(water_yield, 0.0f);
     hru.qdr = std::max(water_yield, 0.0f);
-    hru.sedyld = std::max(hru.sedyld + (sum_over_steps(day, &HruStep::hhsedy) - sediment), 0.0f);
+    hru.sedyld = std::max(hru.sedyld + (sum_of(day.steps, &HruStep::hhsedy) - sediment), 0.0f);
 }
 
 }  // namespace morvandel

@@ -5,15 +5,13 @@
 #include <cmath>
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
 namespace {
 
 const Format pothole_row("(2i4,6f10.2)");
-
-/// The value of `imp_trig` while the pothole holds nothing back.
-constexpr int released = 1;
 
 /// A nutrient pool, and the HRU's load that feeds it and gets its outflow.
 struct Route {
@@ -118,7 +116,7 @@ float possible_evaporation(const Hru& hru, float pet, float evlai) {
 }  // namespace
 
 void pothole(Hru& hru, HruDay& day, const Surroundings& around, OutputFile& table) {
-    if (hru.imp_trig == released) return;
+    if (hru.released()) return;
     hru.potsa = surface_area(hru);
     catch_inflow(hru, day);
     const float spill = std::max(hru.pot_vol - hru.pot_volx, 0.0f);

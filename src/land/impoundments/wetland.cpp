@@ -1,6 +1,8 @@
 #include "land/impoundments/wetland.h"
 
 #include "formulas/numbers.h"
+#include "formulas/standing_water.h"
+#include "formulas/units.h"
 #include "land/impoundments/passage.h"
 
 namespace morvandel {
@@ -30,7 +32,7 @@ void pass_through_wetland(Hru& hru, HruDay& day, int month) {
         hru.sed_stl = zero_below(hru.sed_stl);
         discharge(wetland, passage, outflow(wetland), hru.sed_stl);
         return_outflow(hru, wetland, passage);
-        settle_nutrients(wetland, passage, settling_season(hru, month));
+        settle_nutrients(wetland, passage, settling_season(month, hru.ipnd1, hru.ipnd2));
         wetland.vol = zero_below(wetland.vol);
         drop_traces(wetland.nutrients);
         grow_algae(wetland, passage);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "formulas/numbers.h"
 #include "formulas/sediment.h"
+#include "formulas/units.h"
 #include "land/practices/load_reduction.h"
 
 namespace morvandel {
@@ -23,8 +23,8 @@ struct Removals {
 void add_section(Removals& removals, const Hru& hru, float field_share, float strip_share) {
     if (field_share <= 0) return;
     const float field_per_strip = field_share * hru.vfsratio / strip_share;
-    const float runoff_loading = hru.surfq * field_per_strip;                                     // mm
-    const float sediment_loading = 1000 * hru.sedyld / hru.hru_ha * field_per_strip / m2_per_ha;  // kg/m2
+    const float runoff_loading = hru.surfq * field_per_strip;                                           // mm
+    const float sediment_loading = kg_per_ton * hru.sedyld / hru.hru_ha * field_per_strip / m2_per_ha;  // kg/m2
     const float conductivity = hru.layers(1).sol_k;
 
     const bool soaks_in = conductivity > 0 && runoff_loading > 0;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "formulas/units.h"
 #include "land/practices/load_reduction.h"
 
 namespace morvandel {
@@ -39,7 +40,7 @@ void urb_bmp(Hru& hru) {
     if (hru.qdr <= 0.1f) return;
     const float per_kg_ha = 100 / hru.qdr;
     const float treated = hru.pot_fr;
-    cap_concentration({&hru.sedyld}, per_kg_ha * 1000 / hru.hru_ha, hru.sed_con, treated);
+    cap_concentration({&hru.sedyld}, per_kg_ha * kg_per_ton / hru.hru_ha, hru.sed_con, treated);
     cap_concentration({&hru.surqno3, &hru.latno3, &hru.no3gw}, per_kg_ha, hru.soln_con, treated);
     cap_concentration({&hru.surqsolp, &hru.minpgw}, per_kg_ha, hru.solp_con, treated);
     cap_concentration({&hru.sedorgn}, per_kg_ha, hru.orgn_con, treated);

@@ -6,6 +6,7 @@
 #include "formulas/hydraulics.h"
 #include "formulas/numbers.h"
 #include "formulas/sediment.h"
+#include "formulas/units.h"
 #include "land/practices/load_reduction.h"
 
 namespace morvandel {
@@ -35,7 +36,11 @@ Wetted wetted_by(const GrassedWaterway& way, float peak) {
     int enough = static_cast<int>(std::clamp(100 * way.grwat_d, 0.0f, 1e6f)) + 2;
     while (enough - too_shallow > 1) {
         const int middle = (too_shallow + enough) / 2;
-        (flow_through(way, wetted_to(way, middle)) >= peak ? enough : too_shallow) = middle;
+        if (flow_through(way, wetted_to(way, middle)) >= peak) {
+            enough = middle;
+        } else {
+            too_shallow = middle;
+        }
     }
     return wetted_to(way, enough);
 }
@@ -47,11 +52,12 @@ struct PastSides {
 };
 
 PastSides past_sides(const Hru& hru, float flow_depth) {
-    const float dry_sides = (hru.grwat_d - flow_depth) * 8.06f * hru.grwat_l * 1000;  // m2
+    const float dry_sides = (hru.grwat_d - flow_depth) * 8.06f * hru.grwat_l * m_per_km;  // m2
     if (dry_sides <= negligible) return {};
     const float filtering = 0.2f * dry_sides;
     const float runoff_removal = percentage(95.6f - 10.79f * std::log(hru.hru_km * hru.surfq * 1e6f / filtering));
-    return {left_after(runoff_removal), left_after(sediment_removal(1000 * hru.sedyld / filtering, runoff_removal))};
+    return {left_after(runoff_removal),
+            left_after(sediment_removal(kg_per_ton * hru.sedyld / filtering, runoff_removal))};
 }
 
 /// The most sediment, t/m3, that the flow keeps in suspension.

@@ -36,11 +36,11 @@ float percmacro(Hru& hru, const HruDay& day) {
     const int last = hru.layers.size();
     float water = bypassing;
     float leaving = draw(water, 0.5f * day.voltot * hru.layers(last).volcr / hru.thickness(last));
-    for (int ly = last; ly >= 1 && water >= negligible; --ly) {
-        SoilLayer& layer = hru.layers(ly);
+    for (int j = last; j >= 1 && water >= negligible; --j) {
+        SoilLayer& layer = hru.layers(j);
         const float absorbed = draw(water, std::max(0.0f, layer.sol_fc - layer.sol_st));
         layer.sol_st += absorbed;
-        if (ly > 1) hru.layers(ly - 1).sol_prk += absorbed;
+        if (j > 1) hru.layers(j - 1).sol_prk += absorbed;
     }
     if (water > least_flow) leaving += water;
     hru.sepbtm += leaving;

@@ -5,13 +5,13 @@
 
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
+#include "formulas/units.h"
+#include "land/surface/albedo.h"
 #include "land/surface/snow.h"
 
 namespace morvandel {
 
 namespace {
-
-constexpr float snow_cover_depth = 0.5f;  // mm of water from which snow hides the ground
 
 /// MJ/kg
 float latent_heat(float temperature) {
@@ -36,7 +36,7 @@ Air air_above(const Hru& hru, float elevation) {
 
     const float clear_sky = hru.hru_rmx < 1e-4f ? 0 : 0.9f * hru.hru_ra / hru.hru_rmx + 0.1f;
     const float emissivity = 0.34f - 0.139f * std::sqrt(vapour);
-    const float longwave = -emissivity * clear_sky * 4.9e-9f * square(square(hru.tmpav + 273.15f));
+    const float longwave = -emissivity * clear_sky * 4.9e-9f * square(square(hru.tmpav + zero_celsius));
     const float shortwave = hru.hru_ra * (hru.sno_hru <= snow_cover_depth ? 0.77f : 0.2f);
     return {.latent_heat = heat,
             .slope = 4098 * saturation / square(hru.tmpav + 237.3f),
@@ -99,7 +99,7 @@ void penman_monteith(Hru& hru, HruDay& day, const Surroundings& around) {
 
 /// Shares `energy` mm between the plants and the ground; may lower `ep_max`, and returns the ground's part.
 float ground_demand(const Hru& hru, HruDay& day, float energy) {
-    const float exposed = hru.sno_hru >= snow_cover_depth ? 0.5f : std::exp(-5e-5f * (hru.sol_cov + 0.1f));
+    const float exposed = hru.sno_hru >= snow_cover_depth ? 0.5f : bare_share(hru);
     float demand = energy * exposed;
     demand = std::max(0.0f, std::min(demand, demand * energy / (demand + day.ep_max + 1e-10f)));
     if (demand + day.ep_max > day.pet_day) demand = day.pet_day - day.ep_max;
@@ -124,9 +124,9 @@ float evaporate_from_soil(Hru& hru, float demand, const Surroundings& around) {
     constexpr SCurve share_above_depth{2.374f, 0.00713f};
     float unmet = demand;
     float demand_above = 0;
-    for (int ly = 1; ly <= hru.layers.size() && unmet > 0; ++ly) {
-        if (hru.layers(std::max(1, ly - 1)).sol_z >= deepest) break;
-        SoilLayer& layer = hru.layers(ly);
+    for (int j = 1; j <= hru.layers.size() && unmet > 0; ++j) {
+        if (hru.layers(std::max(1, j - 1)).sol_z >= deepest) break;
+        SoilLayer& layer = hru.layers(j);
         const float demand_to_bottom = demand * layer.evaporation.of(layer.sol_z, share_above_depth);
         float wanted = demand_to_bottom - hru.esco * demand_above;
         demand_above = demand_to_bottom;
@@ -134,7 +134,7 @@ float evaporate_from_soil(Hru& hru, float demand, const Surroundings& around) {
 
         const float evaporated = draw(unmet, std::max(0.0f, std::min(wanted, 0.8f * layer.sol_st)));
         layer.sol_st = layer.sol_st > 0 ? std::max(negligible, layer.sol_st - evaporated) : 0;
-        if (ly == 2) lift_nitrate(hru, evaporated, around);
+        if (j == 2) lift_nitrate(hru, evaporated, around);
     }
     hru.sum_soil_water();
     return demand - unmet;

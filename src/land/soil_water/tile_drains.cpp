@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "formulas/numbers.h"
+#include "store/calendar.h"
 
 namespace morvandel {
 
@@ -22,7 +23,7 @@ float origtile(const Hru& hru, float water_table, const Basin& basin) {
     if (hru.sol_sw <= hru.sol_sumfc) return 0;
     if (water_table == 0) return basin.drain_co_bsn;  // the limit for drains that lie below the impervious layer
     const float excess = (water_table - drain_height(hru)) / water_table * (hru.sol_sw - hru.sol_sumfc);
-    const float share = hru.tdrain > 0 ? 1 - std::exp(-24 / hru.tdrain) : 1;
+    const float share = hru.tdrain > 0 ? 1 - std::exp(-hours_per_day / hru.tdrain) : 1;
     return std::min(basin.drain_co_bsn, share * excess);
 }
 
@@ -46,10 +47,10 @@ struct SoilSection {
 
 SoilSection soil_below(const Hru& hru, float depth) {
     SoilSection below;
-    for (int ly = 1; ly <= hru.layers.size(); ++ly) {
-        const float thickness = std::clamp(hru.layers(ly).sol_z - depth, 0.0f, hru.thickness(ly));
+    for (int j = 1; j <= hru.layers.size(); ++j) {
+        const float thickness = std::clamp(hru.layers(j).sol_z - depth, 0.0f, hru.thickness(j));
         below.thickness += thickness;
-        below.transmissivity += hru.latksatf * hru.layers(ly).sol_k * thickness;
+        below.transmissivity += hru.latksatf * hru.layers(j).sol_k * thickness;
     }
     return below;
 }

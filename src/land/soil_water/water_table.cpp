@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "formulas/numbers.h"
 
@@ -12,9 +11,9 @@ namespace {
 
 /// The water table rises and falls with the soil water, by the drainable porosity of the layer that it stands in.
 float tracked_height(Hru& hru) {
-    int ly = 1;
-    while (ly < hru.layers.size() && hru.layers(ly).sol_z <= hru.wat_tbl) ++ly;
-    hru.wat_tbl = std::min(hru.dep_imp, hru.wat_tbl + (hru.sol_swpwt - hru.sol_sw) * hru.layers(ly).vwt);
+    int j = 1;
+    while (j < hru.layers.size() && hru.layers(j).sol_z <= hru.wat_tbl) ++j;
+    hru.wat_tbl = std::min(hru.dep_imp, hru.wat_tbl + (hru.sol_swpwt - hru.sol_sw) * hru.layers(j).vwt);
     hru.sol_swpwt = hru.sol_sw;
     return hru.dep_imp - hru.wat_tbl;
 }
@@ -36,8 +35,8 @@ void wattable(Drainage& drainage, const HruDay& day, int nd_30) {
     constexpr float deepest = 2.5f;  // m
     drainage.rfqeo_30d(nd_30) = day.precipday - day.qday - day.pet_day;
     drainage.eo_30d(nd_30) = day.pet_day;
-    const float surplus = std::accumulate(drainage.rfqeo_30d.begin(), drainage.rfqeo_30d.end(), 0.0f);
-    const float demand = std::accumulate(drainage.eo_30d.begin(), drainage.eo_30d.end(), 0.0f);
+    const float surplus = sum_of(drainage.rfqeo_30d);
+    const float demand = sum_of(drainage.eo_30d);
 
     const float rate = demand > 1e-4f ? std::min(0.1f, std::abs(surplus / demand)) : 0;
     const float target = surplus > 0 ? 0 : deepest;

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "land/structures/common.h"
+#include "formulas/precision.h"
+#include "land/structures/outlets.h"
+#include "land/structures/parcel.h"
+#include "land/structures/service.h"
+#include "store/calendar.h"
 
 // The pond is a dam across the valley, behind which the water fills half a cone that lies on the slope of the reach.
 

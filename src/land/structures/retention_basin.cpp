@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "land/structures/common.h"
+#include "formulas/precision.h"
+#include "land/structures/parcel.h"
+#include "land/structures/service.h"
+#include "store/calendar.h"
 
 namespace morvandel {
 

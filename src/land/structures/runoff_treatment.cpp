@@ -1,9 +1,10 @@
 #include "land/structures/runoff_treatment.h"
 
-#include "land/structures/common.h"
 #include "land/structures/retention_basin.h"
 #include "land/structures/sand_filter.h"
 #include "land/structures/sedimentation_basin.h"
+#include "land/structures/service.h"
+#include "store/calendar.h"
 
 namespace morvandel {
 

@@ -5,8 +5,11 @@
 #include <iostream>
 #include <limits>
 
-#include "land/structures/common.h"
+#include "formulas/precision.h"
+#include "land/structures/outlets.h"
+#include "land/structures/parcel.h"
 #include "records/record_writer.h"
+#include "store/calendar.h"
 
 namespace morvandel {
 

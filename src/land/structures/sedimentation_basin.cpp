@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "land/structures/common.h"
+#include "formulas/precision.h"
+#include "land/structures/outlets.h"
+#include "land/structures/parcel.h"
+#include "store/calendar.h"
 
 namespace morvandel {
 

@@ -24,7 +24,7 @@ float canopyint(Hru& hru, HruDay& day, const Crop& crop, const Basin& basin) {
     const float capacity = hru.canmx * hru.laiday / crop.blai;
     const float before = hru.canstor;
 
-    if (basin.ievent < TimeStep::step_rain) {
+    if (!basin.rain_by_steps()) {
         day.precipday = throughfall(day.precipday, hru.canstor, capacity);
     } else {
         for (HruStep& step : day.steps) step.precipdt = throughfall(step.precipdt, hru.canstor, capacity);

@@ -5,6 +5,8 @@
 
 #include "climate/random_streams.h"
 #include "formulas/numbers.h"
+#include "formulas/storms.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -76,7 +78,7 @@ void eiusle(Hru& hru, HruDay& day, const Surroundings& around) {
     const float mean_share = around.subbasin.statistics(around.calendar.i_mo).amp_r;
     const float share = draw_half_hour_share(rain, mean_share, hru.seed(RandomUse::erosive_rain));
 
-    const float peak_intensity = -2 * std::log(1 - share) * rain;  // mm/h
+    const float peak_intensity = relative_peak_intensity(share) * rain;  // mm/h
     if (peak_intensity <= 0) return;
     const float energy = rain * (12.1f + 8.9f * (std::log10(peak_intensity) - 0.4343f));
     const float half_hour_intensity = 2 * share * rain;

@@ -5,6 +5,8 @@
 
 #include "climate/random_streams.h"
 #include "formulas/numbers.h"
+#include "formulas/storms.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -57,7 +59,7 @@ void alph(Hru& hru, HruDay& day, const Surroundings& around) {
     constexpr int half_hour = 30;  // minutes
     const float mean_share = around.subbasin.statistics(around.calendar.i_mo).amp_r;
 
-    if (around.basin.ievent >= TimeStep::step_rain && around.options.idt <= half_hour) {
+    if (around.basin.rain_by_steps() && around.options.idt <= half_hour) {
         const float wettest = wettest_spell(hru, day, half_hour / around.options.idt);
         day.al5 = hru.subp > 0.01f ? std::min(0.99f, wettest / hru.subp) : even_half_hour_share;
     } else if (around.basin.ised_det) {
@@ -69,8 +71,7 @@ void alph(Hru& hru, HruDay& day, const Surroundings& around) {
 }
 
 void pkq(const Hru& hru, HruDay& day) {
-    // Share of the rain that falls within the time of concentration.
-    const float share = day.al5 > 0 ? 1 - expo(2 * hru.tconc * std::log(1 - day.al5)) : 0;
+    const float share = day.al5 > 0 ? rain_share_within(hru.tconc, day.al5) : 0;
     day.peakr = share > 0 ? share * day.qday / hru.tconc * hru.hru_km / 3.6f : 0;
 }
 

@@ -80,7 +80,7 @@ WettingFront front_at_midnight(Hru& hru) {
 
 void surq_greenampt(Hru& hru, HruDay& day, const Surroundings& around, float paved) {
     constexpr float heavy_rain = 12;  // mm a day
-    const float hours = real(around.options.idt) / 60;
+    const float hours = around.options.step_hours();
     WettingFront front = front_at_midnight(hru);
     float rain = 0;
     float excess = 0;

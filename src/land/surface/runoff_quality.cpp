@@ -5,6 +5,7 @@
 
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -12,10 +13,10 @@ namespace {
 
 /// Chlorophyll-a, ug/L: a supply set by the nutrients that the runoff carries, diluted in its flow.
 float chlorophyll(const Hru& hru) {
-    const float flow = hru.surfq * hru.hru_km / 86.4f;  // m3/s
+    const float flow = hru.surfq * hru.hru_km / megalitres_a_day;  // m3/s
     if (flow <= 1e-5f) return 0;
-    const float phosphorus = 100 * hru.hru_km * (hru.sedorgp + hru.surqsolp) / 31;  // kmol
-    const float nitrogen = 100 * hru.hru_km * (hru.surqno3 + hru.sedorgn) / 14;     // kmol
+    const float phosphorus = ha_per_km2 * hru.hru_km * (hru.sedorgp + hru.surqsolp) / 31;  // kmol
+    const float nitrogen = ha_per_km2 * hru.hru_km * (hru.surqno3 + hru.sedorgn) / 14;     // kmol
     if (phosphorus > negligible) return nitrogen > 0 ? 501.1873f / (2 * flow) : 0;
     return nitrogen > negligible ? 3.1622777f / (2 * flow) : 0;
 }
@@ -37,10 +38,10 @@ void subwq(Hru& hru, HruDay& day, const Basin& basin) {
     hru.doxq = day.soxy;
     if (!basin.runoff_quality()) return;
 
-    const float organic_carbon = hru.layers(1).sol_cbn / 100 * day.enratio * hru.sedyld * 1000;  // kg
+    const float organic_carbon = hru.layers(1).sol_cbn / 100 * day.enratio * hru.sedyld * kg_per_ton;  // kg
     hru.chl_a = chlorophyll(hru);
     hru.cbodu = 2.7f * organic_carbon / (hru.surfq * hru.hru_km);
-    hru.doxq = std::max(0.0f, day.soxy - 1.047f * hru.cbodu * hru.t_ov / 24);
+    hru.doxq = std::max(0.0f, day.soxy - 1.047f * hru.cbodu * hru.t_ov / hours_per_day);
 }
 
 void latsed(Hru& hru) {

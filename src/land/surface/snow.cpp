@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "climate/elevation_bands.h"
 #include "formulas/numbers.h"
+#include "formulas/physics.h"
 
 namespace morvandel {
 
@@ -11,7 +13,8 @@ namespace {
 
 /// mm per deg C and day; it follows the sun from midwinter to midsummer.
 float melt_factor(const SnowParameters& snow, int day_of_year) {
-    return (snow.smfmx - snow.smfmn) / 2 * std::sin(real(day_of_year - 81) / 58.09f) + (snow.smfmx + snow.smfmn) / 2;
+    return (snow.smfmx - snow.smfmn) / 2 * std::sin(real(day_of_year - 81) / days_per_radian) +
+           (snow.smfmx + snow.smfmn) / 2;
 }
 
 /// The temperature of a pack lags behind that of the air.
@@ -36,8 +39,7 @@ void add_melt_to_steps(HruDay& day) {
 
 /// The same share of each step's precipitation fell as snow.
 void take_snowfall_from_steps(HruDay& day) {
-    float precipitation = 0;
-    for (const HruStep& step : day.steps) precipitation += step.precipdt;
+    const float precipitation = sum_of(day.steps, &HruStep::precipdt);
     const float rain_share = day.snofall < precipitation ? 1 - day.snofall / precipitation : 0;
     for (HruStep& step : day.steps) step.precipdt *= rain_share;
 }
@@ -108,8 +110,7 @@ float sublimate_from_bands(Hru& hru, const Subbasin& subbasin, float demand) {
 }  // namespace
 
 void snom(Hru& hru, HruDay& day, const Surroundings& around, float intercepted) {
-    const ElevationBand& lowest = around.subbasin.bands(1);
-    if (lowest.elevb > 0 && lowest.elevb_fr > 0) {
+    if (has_bands(around.subbasin)) {
         snow_in_bands(hru, day, around, intercepted);
     } else {
         snow_on_whole_hru(hru, day, around);

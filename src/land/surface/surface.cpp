@@ -5,12 +5,13 @@
 #include <utility>
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
+#include "land/lag_stores.h"
 #include "land/soil_water/cracks.h"
 #include "land/surface/canopy.h"
 #include "land/surface/erosion.h"
 #include "land/surface/peak_flow.h"
 #include "land/surface/runoff.h"
-#include "land/surface/runoff_lag.h"
 #include "land/surface/snow.h"
 
 namespace morvandel {

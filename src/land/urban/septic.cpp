@@ -7,6 +7,7 @@
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
 #include "formulas/precision.h"
+#include "formulas/units.h"
 
 // The biozone's terms are differences of nearly equal amounts, so they are worked out in double precision.
 
@@ -16,21 +17,17 @@ namespace {
 
 const Format septic_row("(3i5,50es15.4)");
 
-/// kg/ha that one mm of water carries at 1 mg/L.
-constexpr float load_per_mm = 0.01f;
-
 float oxidised_nitrogen(const SepticEffluent& effluent) {
     return effluent.sptno3concs + effluent.sptno2concs;
 }
 
 /// Gives a layer the nutrients in `water` mm of effluent. Half of the organic matter is humus and half is fresh.
-void add_effluent_nutrients(SoilProfile& soil, int ly, const SepticEffluent& effluent, float water,
-                            const Basin& basin) {
-    const float to_load = load_per_mm * water;
-    SoilLayer& layer = soil.layers(ly);
+void add_effluent_nutrients(SoilProfile& soil, int j, const SepticEffluent& effluent, float water, const Basin& basin) {
+    const float to_load = kg_ha_per_mm_mg_l * water;
+    SoilLayer& layer = soil.layers(j);
     layer.sol_no3 += oxidised_nitrogen(effluent) * to_load;
     layer.sol_nh3 += effluent.sptnh4concs * to_load;
-    add_humus_nitrogen(soil, ly, 0.5f * effluent.sptorgnconcs * to_load, basin);
+    add_humus_nitrogen(soil, j, 0.5f * effluent.sptorgnconcs * to_load, basin);
     layer.sol_fon += 0.5f * effluent.sptorgnconcs * to_load;
     layer.sol_orgp += 0.5f * effluent.sptorgps * to_load;
     layer.sol_fop += 0.5f * effluent.sptorgps * to_load;
@@ -39,7 +36,7 @@ void add_effluent_nutrients(SoilProfile& soil, int ly, const SepticEffluent& eff
 
 /// Adds `water` mm over the watershed of this effluent to its totals.
 void add_to_totals(SepticTotals& totals, const SepticEffluent& effluent, float water) {
-    const float to_load = load_per_mm * water;
+    const float to_load = kg_ha_per_mm_mg_l * water;
     totals.wshd_sepmm += water;
     totals.wshd_sepno3 += oxidised_nitrogen(effluent) * to_load;
     totals.wshd_sepnh3 += effluent.sptnh4concs * to_load;
@@ -77,7 +74,7 @@ void clog(Hru& hru, const Calendar& calendar) {
 
     zone.sol_ul = zone.sol_fc;
     hru.isep_opt = SepticStatus::failing;
-    hru.failyr = real(calendar.curyr) + real(calendar.iida) / 365 - 1;
+    hru.failyr = real(calendar.curyr) + real(calendar.iida) / days_per_year - 1;
 }
 
 /// The biozone as a stirred tank. Volumes are in m3 per hectare.
@@ -111,18 +108,11 @@ Reactor reactor_of(const Hru& hru, const HruDay& day) {
 /// Returns the oxygen demand, mg/L, of the water that leaves.
 double digest_oxygen_demand(SepticSystem& system, const Reactor& reactor, const SepticEffluent& effluent) {
     constexpr double most_removed = 0.9816843611112658;  // at a rate of 4 a day
-    system.bio_bod += effluent.sptbodconcs * load_per_mm * system.qstemm;
+    system.bio_bod += effluent.sptbodconcs * kg_ha_per_mm_mg_l * system.qstemm;
     const double removed = std::min(most_removed, reactor.transformed(system.coeff_bod_dc));
     const double leaving = reactor.concentration(wide(system.bio_bod)) * (1 - removed);
     system.bio_bod = narrow(leaving * reactor.stored / 1000);
     return leaving;
-}
-
-void kill_coliforms(SepticSystem& system, const Reactor& reactor, const SepticEffluent& effluent) {
-    const double water = reactor.effluent + reactor.stored;
-    const double old_share = water > 0 ? reactor.stored / water : 1;
-    const double mixed = old_share * wide(system.fcoli) + (1 - old_share) * wide(effluent.sptfcolis);
-    system.fcoli = narrow(mixed * (1 - reactor.transformed(system.coeff_fecal)));
 }
 
 /// kg N/ha
@@ -214,7 +204,6 @@ void biozone(Hru& hru, HruDay& day, const Surroundings& around, OutputFile& sept
     const FollowedPools loaded(zone);
     clog(hru, calendar);
     const double bod_leaving = digest_oxygen_demand(hru, reactor, effluent);
-    kill_coliforms(hru, reactor, effluent);
     const NitrogenTurnover nitrogen = transform_nitrogen(hru, reactor);
     const SolublePhosphorus phosphorus = sorb_phosphorus(hru, reactor);
     grow_biomass(hru, day, reactor, around, bod_leaving);
@@ -234,19 +223,20 @@ void biozone(Hru& hru, HruDay& day, const Surroundings& around, OutputFile& sept
 void back_up_effluent(Hru& hru, const Surroundings& around, bool discharging) {
     const SepticEffluent effluent = discharging ? around.databases.septic_effluents(hru.isep_typ) : SepticEffluent{};
     float rising = hru.layers(hru.i_sep).spill();
-    for (int ly = hru.i_sep - 1; ly >= 1 && rising > 0; --ly) {
-        SoilLayer& layer = hru.layers(ly);
+    for (int j = hru.i_sep - 1; j >= 1 && rising > 0; --j) {
+        SoilLayer& layer = hru.layers(j);
         layer.sol_st += rising;
         rising = layer.spill();
-        add_effluent_nutrients(hru, ly, effluent, layer.sol_st, around.basin);
+        add_effluent_nutrients(hru, j, effluent, layer.sol_st, around.basin);
     }
     if (rising <= 0) return;
 
     // The day's runoff has left already, so this waits in the lag stores.
     hru.surfq += rising;
-    (around.basin.routes_steps() ? hru.hhsurf_bs.water : hru.surf_bs.water) += rising;
-    hru.surf_bs.nitrate += oxidised_nitrogen(effluent) * load_per_mm * rising;
-    hru.surf_bs.soluble_p += effluent.sptminps * load_per_mm * rising;
+    float& lagged_water = around.basin.routes_steps() ? hru.hhsurf_bs.water : hru.surf_bs.water;
+    lagged_water += rising;
+    hru.surf_bs.nitrate += oxidised_nitrogen(effluent) * kg_ha_per_mm_mg_l * rising;
+    hru.surf_bs.soluble_p += effluent.sptminps * kg_ha_per_mm_mg_l * rising;
     hru.sep_tsincefail = std::max(1, hru.sep_tsincefail);
 }
 

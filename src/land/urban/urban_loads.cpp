@@ -7,6 +7,8 @@
 
 #include "formulas/build_up.h"
 #include "formulas/numbers.h"
+#include "formulas/storms.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -64,7 +66,7 @@ constexpr Regressions total_phosphorus{{{1.725f, 0.884f, 0.826f, 0.467f, 2.13f},
 
 /// The load, kg, of `rain` mm on an HRU of `area` km2.
 float regres(const Regression& fit, float rain, float area, const UrbanLand& land) {
-    return fit.coefficient * std::pow(rain / 25.4f, fit.rain_exponent) *
+    return fit.coefficient * std::pow(rain / mm_per_inch, fit.rain_exponent) *
            std::pow(land.fimp * area / 2.589f, fit.area_exponent) * std::pow(100 * land.fimp + 1, fit.paved_exponent) *
            fit.bias_correction / 2.205f;
 }
@@ -74,7 +76,7 @@ void regression_loads(Hru& hru, const HruDay& day, const UrbanLand& land, int re
     const auto load = [&](const Regressions& fits) {
         return regres(fits[static_cast<std::size_t>(region - 1)], day.precipday, hru.hru_km, land);
     };
-    const float hectares = 100 * hru.hru_km;
+    const float hectares = ha_per_km2 * hru.hru_km;
     const float nitrogen = load(total_nitrogen) / hectares;
     blend_sediment(hru, 0.001f * load(suspended_solids), land);
     blend_nutrients(hru, {0.3f * nitrogen, 0.7f * nitrogen, load(total_phosphorus) / hectares}, land);
@@ -100,7 +102,7 @@ void build_up_or_wash_off(Hru& hru, const HruDay& day, const UrbanLand& land) {
         return;
     }
     const float rate = land.urbcoef * day.peakr * 3.6f / hru.hru_km;  // 1/h
-    const float rain_hours = 4.605f / (-2 * std::log(1 - std::max(negligible, day.al5)));
+    const float rain_hours = 4.605f / relative_peak_intensity(std::max(negligible, day.al5));
     const float runoff_hours = std::min(24.0f, rain_hours + hru.tconc);
     const float solids = wash_off(hru, land, std::min(24.0f, rate * runoff_hours));
     blend_sediment(hru, 0.001f * solids * hru.hru_ha, land);

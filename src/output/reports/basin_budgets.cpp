@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "output/final_balance.h"
 #include "records/number_fields.h"
 
@@ -10,7 +10,7 @@ namespace morvandel {
 namespace {
 
 /// The width and decimals of a number.
-struct Field {
+struct NumberField {
     int width = 0;
     int decimals = 0;
 };
@@ -19,15 +19,17 @@ struct Field {
 struct Lines {
     OutputFile& report;
     int column;  ///< where the label starts
-    Field usual;
+    NumberField usual;
     std::string_view unit;
 
     void title(std::string_view text) const { report.write_line(indent().append(text)); }
 
     void operator()(std::string_view label, float value) const { (*this)(label, value, usual); }
-    void operator()(std::string_view label, float value, Field field) const { (*this)(label, value, field, unit); }
+    void operator()(std::string_view label, float value, NumberField field) const {
+        (*this)(label, value, field, unit);
+    }
 
-    void operator()(std::string_view label, float value, Field field, std::string_view own_unit) const {
+    void operator()(std::string_view label, float value, NumberField field, std::string_view own_unit) const {
         std::string number(static_cast<std::size_t>(field.width), ' ');
         write_fixed(number.data(), field.width, field.decimals, {&value, 1});
         report.write_line(indent().append(label).append(number).append(own_unit));

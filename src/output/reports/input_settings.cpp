@@ -49,7 +49,7 @@ void write_source(OutputFile& file, std::string_view variable, WeatherSource sou
 void write_weather_sources(OutputFile& file, const Parm& parm) {
     write_source(file, "Precipitation", parm.climate.pcpsim);
     if (parm.climate.pcpsim == WeatherSource::measured) {
-        if (parm.basin.ievent < TimeStep::step_rain) {
+        if (!parm.basin.rain_by_steps()) {
             file.write(detail, "Daily rainfall data used");
         } else {
             file.write(step_rain, parm.options.idt);
@@ -70,7 +70,7 @@ void write_pet_method(OutputFile& file, PetMethod method) {
 
 void write_runoff_options(OutputFile& file, const Basin& basin) {
     file.write(subject, "Rainfall/Runoff/Routing Option:");
-    file.write(choice, basin.ievent < TimeStep::step_rain ? "Daily rainfall data" : "Subdaily rainfall data");
+    file.write(choice, basin.rain_by_steps() ? "Subdaily rainfall data" : "Daily rainfall data");
     file.write(choice, basin.green_ampt() ? "Runoff estimated with Green & Ampt method"
                                           : "Runoff estimated with curve number method");
     file.write(choice, basin.routes_steps() ? "Hourly stream routing" : "Daily stream routing");

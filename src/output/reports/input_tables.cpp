@@ -112,8 +112,7 @@ void write_channels(OutputFile& file, const Parm& parm) {
         file.write_part(channel_row, number, tributary_length, tributary.ch_s, tributary.ch_w, tributary.ch_k,
                         tributary.ch_n, reach.ch_l2, reach.ch_s, reach.ch_w, reach.ch_d, reach.ch_k, reach.ch_n);
         if (muskingum) {
-            file.write_part(storage_constant, basin.msk_co1 * reach.phi.bankfull_storage_time +
-                                                  basin.msk_co2 * reach.phi.low_storage_time);
+            file.write_part(storage_constant, reach.phi.muskingum_constant(basin.msk_co1, basin.msk_co2));
         }
         file.write_line();
     }

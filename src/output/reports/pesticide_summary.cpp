@@ -1,6 +1,7 @@
 #include "output/reports/pesticide_summary.h"
 
-#include "formulas/numbers.h"
+#include "formulas/areas.h"
+#include "formulas/units.h"
 #include "output/reports/standard_report.h"
 
 namespace morvandel {

@@ -1,6 +1,6 @@
 #include "output/tables/hru_table.h"
 
-#include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "output/day_sums.h"
 #include "output/tables/columns.h"
 

@@ -46,7 +46,7 @@ void write_row(OutputFile& file, const Hru& hru, const Period& period) {
 }  // namespace
 
 void start_pesticide_table(const Parm& parm, OutputFiles& files) {
-    if (parm.options.iprp == 0) return;
+    if (!parm.options.pesticide_heading()) return;
     OutputFile& file = files.output_pst;
     const Numbered<RunPesticide>& pesticides = parm.watershed.pesticides;
     write_dated_title_block(file, parm.options);
@@ -70,7 +70,7 @@ void start_pesticide_table(const Parm& parm, OutputFiles& files) {
 }
 
 void write_pesticide_rows(const Parm& parm, const Period& period, OutputFiles& files) {
-    if (parm.options.iprp != 1) return;
+    if (!parm.options.pesticide_rows()) return;
     const bool average = period.span == Period::average;
     if (average) files.output_pst.write_line("Average Annual Loadings");
     for (const Hru& hru : parm.hrus) {

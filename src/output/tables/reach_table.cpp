@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "formulas/units.h"
 #include "output/tables/columns.h"
 
 namespace morvandel {
@@ -30,7 +31,6 @@ float total_phosphorus(const Row& row) {
 
 /// mg/L
 float nitrate_concentration(const Row& row) {
-    constexpr float megalitres_a_day = 86.4f;  // of 1 m3/s
     if (!row.of_one_day || row.sums[flow_out] <= 0.001f) return 0;
     return row.sums[nitrate_out] / (row.sums[flow_out] * megalitres_a_day);
 }

@@ -1,17 +1,13 @@
 #include "output/tables/soil_table.h"
 
+#include "formulas/numbers.h"
+
 namespace morvandel {
 namespace {
 
 const Format nutrient_row("('SOL   ',2i4,1x,6f10.2)");
 const Format water_labels("(2i5)");
 const Format layer_water("(e12.4)");
-
-float profile_total(const SoilProfile& soil, float SoilLayer::*pool) {
-    float total = 0;
-    for (const SoilLayer& layer : soil.layers) total += layer.*pool;
-    return total;
-}
 
 }  // namespace
 
@@ -20,8 +16,8 @@ void soil_write(const Parm& parm, OutputFiles& files) {
     for (const Hru& hru : parm.hrus) {
         const float residue = hru.layers.empty() ? 0 : hru.layers(1).sol_rsd;
         files.output_sol.write(nutrient_row, parm.calendar.iida, hru.number, residue,
-                               profile_total(hru, &SoilLayer::sol_solp), profile_total(hru, &SoilLayer::sol_no3),
-                               profile_total(hru, &SoilLayer::sol_orgn), profile_total(hru, &SoilLayer::sol_orgp),
+                               sum_of(hru.layers, &SoilLayer::sol_solp), sum_of(hru.layers, &SoilLayer::sol_no3),
+                               sum_of(hru.layers, &SoilLayer::sol_orgn), sum_of(hru.layers, &SoilLayer::sol_orgp),
                                hru.cnday);
     }
 }

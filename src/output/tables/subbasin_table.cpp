@@ -1,5 +1,6 @@
 #include "output/tables/subbasin_table.h"
 
+#include "formulas/areas.h"
 #include "output/day_sums.h"
 #include "output/tables/columns.h"
 
@@ -69,7 +70,7 @@ void start_subbasin_table(const Parm& parm, OutputFiles& files) {
 
 void subday(const Parm& parm, int number, OutputFiles& files) {
     const Subbasin& subbasin = parm.subbasins(number);
-    const float area = subbasin.sub_fr * parm.watershed.da_ha;
+    const float area = hectares_of(subbasin, parm.watershed);
     const QualityLoads quality{per_hectare(subbasin.sub_chl, area), per_hectare(subbasin.sub_cbod, area),
                                per_hectare(subbasin.sub_dox, area)};
     const Row row{{subbasin, subbasin_day_sums(subbasin, area)}, quality};

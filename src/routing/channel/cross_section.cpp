@@ -35,28 +35,45 @@ float filling_depth(float area, float bottom_width, float side_slope) {
     return std::max(0.0f, std::sqrt(square(apex_depth) + area / side_slope) - apex_depth);
 }
 
-/// The first grid point at which `suffices` holds. Strides out from `start` until it is enclosed, then bisects.
+/// Two grid points that enclose the first one that suffices.
+struct Bracket {
+    int low = 0;   ///< is too low, or 0
+    int high = 0;  ///< suffices, or is the last point
+};
+
+/// Strides out from `start`, twice as far each time, until `suffices` changes.
+template <class Test>
+Bracket bracket_from(int start, const Test& suffices) {
+    if (suffices(start)) {
+        for (int high = start, stride = 1;; stride *= 2) {
+            const int low = std::max(0, high - stride);
+            if (low == 0 || !suffices(low)) return {low, high};
+            high = low;
+        }
+    }
+    for (int low = start, stride = 1;; stride *= 2) {
+        const int high = low + stride;
+        if (high >= last_grid_point || suffices(high)) return {low, high};
+        low = high;
+    }
+}
+
+/// The first grid point at which `suffices` holds, by bisection. It is found soonest if it lies near `start`.
 template <class Test>
 int first_grid_point(int start, const Test& suffices) {
-    int low = start;   // will be too low, or 0
-    int high = start;  // will suffice, or be the last point
-    if (suffices(start)) {
-        for (int stride = 1; (low = std::max(0, high - stride)) > 0 && suffices(low); stride *= 2) high = low;
-    } else {
-        for (int stride = 1; (high = low + stride) < last_grid_point && !suffices(high); stride *= 2) low = high;
-    }
+    auto [low, high] = bracket_from(start, suffices);
     while (high - low > 1) {
         const int middle = (low + high) / 2;
-        (suffices(middle) ? high : low) = middle;
+        if (suffices(middle)) {
+            high = middle;
+        } else {
+            low = middle;
+        }
     }
     return high;
 }
 
 }  // namespace
-
-float bank_slant(const ChannelShape& shape) {
-    return std::sqrt(square(shape.chside) + 1);
-}
 
 float top_width(const ReachWater& reach, float depth) {
     if (depth <= reach.ch_d) return reach.phi.bottom_width + 2 * reach.chside * depth;

@@ -13,9 +13,6 @@ struct WettedSection {
     float perimeter = 0;  ///< m
 };
 
-/// Length of a bank for each metre of its height.
-float bank_slant(const ChannelShape& shape);
-
 /// Width of the water surface, m.
 float top_width(const ReachWater& reach, float depth);
 

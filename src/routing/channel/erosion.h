@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formulas/hydraulics.h"
+#include "formulas/units.h"
 #include "store/reach.h"
 
 // What all methods of routing sediment have in common.
@@ -25,11 +26,11 @@ inline void release_nutrients(ReachSediment& reach, float eroded) {
 
 /// A great flood of `volume` m3 deepens, widens and flattens the channel, until that has cut through its whole fall.
 inline void cut_down(Reach& reach, float volume, float depth) {
-    if (volume <= 1.4e6f || reach.ch_d - reach.ch_di >= 1000 * reach.ch_si * reach.ch_li) return;
+    if (volume <= 1.4e6f || reach.ch_d - reach.ch_di >= m_per_km * reach.ch_si * reach.ch_li) return;
     const float cut = 358.6f * depth * reach.ch_s * reach.ch_cov1;
     reach.ch_d += cut;
     reach.ch_w = reach.ch_d * reach.ch_wdr;
-    reach.ch_s = std::max(0.0001f, reach.ch_s - cut / (1000 * reach.ch_l2));
+    reach.ch_s = std::max(0.0001f, reach.ch_s - cut / (m_per_km * reach.ch_l2));
     reach.phi = ttcoef(reach);
 }
 

@@ -5,6 +5,7 @@
 
 #include "formulas/hydraulics.h"
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "routing/channel/cross_section.h"
 
 namespace morvandel {
@@ -30,11 +31,6 @@ struct MuskingumWeights {
         return inflow * arriving + last_inflow * reach.flwin + last_outflow * reach.flwout;
     }
 };
-
-/// The Muskingum storage constant K, h.
-float storage_time(const ReachWater& reach, float bankfull_weight, float low_weight) {
-    return bankfull_weight * reach.phi.bankfull_storage_time + low_weight * reach.phi.low_storage_time;
-}
 
 bool is_first_day(const Calendar& calendar) {
     return calendar.curyr == 1 && calendar.iida == calendar.id1;
@@ -66,7 +62,7 @@ WettedSection carry(float flow, ReachWater& reach, ReachDay& day) {
     day.rchdep = section.depth;
     day.rcharea = section.area;
     reach.vel_chan = flow / section.area;
-    day.rttime = 1000 * reach.ch_l2 / (seconds_per_hour * std::max(reach.vel_chan, least_velocity));
+    day.rttime = m_per_km * reach.ch_l2 / (seconds_per_hour * std::max(reach.vel_chan, least_velocity));
     return section;
 }
 
@@ -79,7 +75,7 @@ float lose(float loss, float& storage, float& outflow) {
 /// The volume, m3, of a layer of `thickness` m off the surface. A flood thinner than that counts as a full channel.
 float surface_layer(const ReachWater& reach, float depth, float thickness) {
     const bool thin_flood = depth > reach.ch_d && depth - reach.ch_d < thickness;
-    return thickness * 1000 * reach.ch_l2 * top_width(reach, thin_flood ? reach.ch_d : depth);
+    return thickness * m_per_km * reach.ch_l2 * top_width(reach, thin_flood ? reach.ch_d : depth);
 }
 
 /// Takes the losses of a period of `hours` from the storage and from its `outflow`; returns what is left of that.
@@ -105,16 +101,12 @@ int sub_steps_per_day(float longest_period) {
 
 constexpr float least_outflow = 1e-12f;  // m3
 
-float step_hours(const RunOptions& options) {
-    return real(options.idt) / 60;
-}
-
 /// Spreads the stored and the arriving water evenly along the reach, and finds how it flows. The travel time stays 0
 /// unless the rate is above `least_flow`, m3/s.
 WettedSection spread(ReachStep& step, const ReachWater& reach, float least_flow) {
     step.hrchwtr = reach.rchstor;
     const float volume = std::max(step.hrchwtr + step.inflow[Load::water], 1e-14f);
-    const WettedSection section = section_of_area(reach, volume / (1000 * reach.ch_l2));
+    const WettedSection section = section_of_area(reach, volume / (m_per_km * reach.ch_l2));
     step.hharea = section.area;
     step.hdepth = section.depth;
     step.rhy = section.perimeter > 0.01f ? section.area / section.perimeter : 0;
@@ -130,7 +122,7 @@ void release(float outflow, const WettedSection& section, ReachStep& step, Reach
     step.hrtwtr = draw(step.hhstor, outflow);
     reach.rchstor = step.hhstor;
 
-    const float hours = step_hours(around.options);
+    const float hours = around.options.step_hours();
     const float hours_in_reach = std::min(hours, step.hhtime);
     step.hrttlc = draw(step.hrtwtr, seepage(reach, section.perimeter, hours_in_reach));
     if (step.hrtwtr > 0) {
@@ -172,7 +164,7 @@ void rtday(ReachWater& reach, ReachDay& day, const Surroundings& around) {
 void rtmusk(ReachWater& reach, ReachDay& day, const Surroundings& around) {
     const Basin& basin = around.basin;
     const float weight_sum = basin.msk_co1 + basin.msk_co2;
-    const float storage_constant = storage_time(reach, basin.msk_co1 / weight_sum, basin.msk_co2 / weight_sum);
+    const float storage_constant = reach.phi.muskingum_constant(basin.msk_co1 / weight_sum, basin.msk_co2 / weight_sum);
     const int count = sub_steps_per_day(2 * storage_constant * (1 - basin.msk_x));
     const float hours = hours_per_day / real(count);
     const MuskingumWeights weights(storage_constant, basin.msk_x, hours);
@@ -197,7 +189,7 @@ void rtmusk(ReachWater& reach, ReachDay& day, const Surroundings& around) {
 }
 
 void rtdt(ReachWater& reach, ReachDay& day, const Surroundings& around) {
-    const float hours = step_hours(around.options);
+    const float hours = around.options.step_hours();
     for (ReachStep& step : day.steps) {
         const WettedSection section = spread(step, reach, 0);
         const float share = step.hsdti > 0 ? storage_coefficient(step.hhtime, hours) : 0;
@@ -209,8 +201,8 @@ void rtdt(ReachWater& reach, ReachDay& day, const Surroundings& around) {
 
 void rthmusk(ReachWater& reach, ReachDay& day, const Surroundings& around) {
     const Basin& basin = around.basin;
-    const float hours = step_hours(around.options);
-    const MuskingumWeights weights(storage_time(reach, basin.msk_co1, basin.msk_co2), basin.msk_x, hours);
+    const float hours = around.options.step_hours();
+    const MuskingumWeights weights(reach.phi.muskingum_constant(basin.msk_co1, basin.msk_co2), basin.msk_x, hours);
 
     bool starting = is_first_day(around.calendar);
     for (ReachStep& step : day.steps) {

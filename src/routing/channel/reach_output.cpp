@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "formulas/numbers.h"
 #include "formulas/physics.h"
+#include "formulas/units.h"
 #include "routing/quality/constituents.h"
 #include "routing/quality/pesticide.h"
 
@@ -82,7 +82,8 @@ void fill_outflow(Hydrograph& location, const Reach& reach, const ReachDay& day)
         outflow[Load::organic_p] += reach.ch_orgp;
     }
     for (int k = 1; k <= day.steps.size(); ++k) {
-        const Loads& in_step = location.hhvaroute(k) = step_outflow(day.steps(k));
+        Loads& in_step = location.hhvaroute(k);
+        in_step = step_outflow(day.steps(k));
         for (const Reported& carried : waterborne_loads) outflow[carried.load] += in_step[carried.load];
     }
 }
@@ -97,7 +98,7 @@ void report_flow(Slots<ReachSum>& results, const Loads& inflow, const Loads& out
     results[ReachSum::transmission_loss] = transmission_loss / seconds;
     results[ReachSum::sediment_in] = inflow[Load::sediment];
     results[ReachSum::sediment_out] = outflow[Load::sediment];
-    results[ReachSum::sediment_concentration] = water > 0.01f ? outflow[Load::sediment] / water * 1e6f : 0;
+    results[ReachSum::sediment_concentration] = water > 0.01f ? outflow[Load::sediment] / water * mg_l_per_t_m3 : 0;
 }
 
 void report_loads(Reach& reach, const Loads& inflow, const Loads& outflow) {
@@ -147,7 +148,7 @@ void rtout(Reach& reach, const ReachDay& day, Hydrograph& outflow, const RunOpti
     for (int k = 1; k <= day.steps.size(); ++k) {
         const ReachStep& step = day.steps(k);
         report_flow(reach.rchhr(k), step.inflow, outflow.hhvaroute(k), step.hrtevp, step.hrttlc,
-                    60 * real(options.idt));
+                    options.step_seconds());
     }
 }
 

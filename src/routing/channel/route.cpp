@@ -50,9 +50,17 @@ void rchinit(Reach& reach, ReachDay& day, const Hydrograph& inflow, float share,
 
 void route_water(Reach& reach, ReachDay& day, const Surroundings& around) {
     const bool muskingum = around.basin.irte == FlowRouting::muskingum;
-    const auto by_days = muskingum ? rtmusk : rtday;
-    const auto by_steps = muskingum ? rthmusk : rtdt;
-    (around.basin.routes_steps() ? by_steps : by_days)(reach, day, around);
+    if (around.basin.routes_steps()) {
+        if (muskingum) {
+            rthmusk(reach, day, around);
+        } else {
+            rtdt(reach, day, around);
+        }
+    } else if (muskingum) {
+        rtmusk(reach, day, around);
+    } else {
+        rtday(reach, day, around);
+    }
     reach.dep_chan = day.rchdep;
     if (reach.icanal) hold_back_outflow(reach, day);
 }
@@ -77,8 +85,11 @@ void route_sediment(Reach& reach, ReachDay& day, const Command& command, const S
 void route_quality(Reach& reach, ReachDay& day, const Surroundings& around) {
     const Basin& basin = around.basin;
     if (basin.routes_steps()) {
-        const auto by_steps = basin.iwq == StreamQuality::kinetics ? hhwatqual : hhnoqual;
-        by_steps(reach, day, around);
+        if (basin.iwq == StreamQuality::kinetics) {
+            hhwatqual(reach, day, around);
+        } else {
+            hhnoqual(reach, day, around);
+        }
         rthpest(reach, day, around);
     } else {
         switch (basin.iwq) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "routing/channel/erosion.h"
 #include "routing/channel/transport_capacity.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 /// The share of a day that the water spends in the reach.
 float residence(const Reach& reach, float velocity) {
-    const float length = 1000 * reach.ch_l2;
+    const float length = m_per_km * reach.ch_l2;
     const float days_journey = seconds_per_day * velocity;
     return days_journey > length ? length / days_journey : 1;
 }
@@ -95,7 +96,7 @@ void rtsed(Reach& reach, ReachDay& day, const Surroundings& around) {
     day.sedrch = zero_below(load * std::min(1.0f, day.rtwtr / volume));
     day.sedrch_classes.sil = day.sedrch;
     reach.sedst = zero_below(load - day.sedrch);
-    reach.rchdy[ReachSum::suspended_solids] = day.sedrch / day.rtwtr * 1e6f;
+    reach.rchdy[ReachSum::suspended_solids] = day.sedrch / day.rtwtr * mg_l_per_t_m3;
     release_nutrients(reach, reach.rchdy[ReachSum::bed_erosion]);
     if (basin.channels_cut_down()) cut_down(reach, volume, day.rchdep);
 }

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "formulas/hydraulics.h"
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "routing/channel/cross_section.h"
 #include "routing/channel/erosion.h"
 #include "routing/channel/transport_capacity.h"
@@ -57,7 +59,7 @@ Sediment resuspend(ReachSediment& reach, float demand) {
 /// Tons that a day of `shear` N/m2 can wear off a strip of the given width, m, along the reach.
 float erodible(const ChannelMaterial& material, float shear, float width, const Reach& reach) {
     const float retreat = std::max(0.0f, (shear - material.tc) * material.kd * 1e-6f);  // m/s
-    return retreat * seconds_per_day * width * 1000 * reach.ch_l2 * material.bd;
+    return retreat * seconds_per_day * width * m_per_km * reach.ch_l2 * material.bd;
 }
 
 /// Banks and bed meet the `demand` in proportion to what the shear on each can wear off.
@@ -121,7 +123,6 @@ float floodplain_share(const Reach& reach, const ReachDay& day) {
 void deposit(Reach& reach, const Sediment& settled, float floodplain) {
     const SedimentClasses overbank{.sil = floodplain * settled.classes.sil, .cla = floodplain * settled.classes.cla};
     reach.depfp += overbank.total();
-    reach.depfp_classes += overbank;
     reach.depch += settled.total - overbank.total();
     reach.depch_classes += settled.classes - overbank;
 
@@ -157,7 +158,7 @@ void route_classes(Reach& reach, ReachDay& day, const Basin& basin, float peak_f
     keep_suspended(reach, unless_negligible(load - leaving));
     day.sedrch = leaving.total;
     day.sedrch_classes = leaving.classes;
-    reach.rchdy[ReachSum::suspended_solids] = (leaving.classes.sil + leaving.classes.cla) / day.rtwtr * 1e6f;
+    reach.rchdy[ReachSum::suspended_solids] = (leaving.classes.sil + leaving.classes.cla) / day.rtwtr * mg_l_per_t_m3;
     if (basin.channels_cut_down()) cut_down(reach, volume, day.rchdep);
 }
 

@@ -4,18 +4,16 @@
 #include <utility>
 
 #include "crop/soil/humus.h"
+#include "formulas/areas.h"
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
 namespace {
 
-float subbasin_hectares(const Surroundings& around) {
-    return around.subbasin.sub_fr * around.watershed.da_ha;
-}
-
 void recharge_deep_aquifers(float volume, std::span<Hru> hrus, const Surroundings& around) {
-    const float hectares = subbasin_hectares(around);
+    const float hectares = hectares_of(around.subbasin, around.watershed);
     if (volume == 0 || around.watershed.da_ha <= 1e-9f || hectares <= 0) return;
     const float depth = volume / (m3_per_mm_ha * hectares);
     for (Hru& hru : hrus) hru.deepst += depth;
@@ -41,7 +39,7 @@ void take_from_steps(ReachDay& day, float demand) {
 }  // namespace
 
 void rtover(const Hydrograph& inflow, float share, std::span<Hru> hrus, const Surroundings& around) {
-    const float hectares = subbasin_hectares(around);
+    const float hectares = hectares_of(around.subbasin, around.watershed);
     if (share <= 1e-4f || hectares <= 0) return;
     const auto depth = [&](const Loads& loads) { return share * loads[Load::water] / (m3_per_mm_ha * hectares); };
     const auto per_hectare = [&](Load load) { return share * inflow.varoute[load] / hectares; };
@@ -79,8 +77,7 @@ void exchange_with_banks(ReachWater& reach, ReachDay& day, std::span<Hru> hrus, 
 }
 
 void rchuse(const ReachWater& reach, ReachDay& day, int month) {
-    constexpr float m3_per_unit = 1e4f;
-    const float demand = reach.wurch(month) * m3_per_unit;
+    const float demand = reach.wurch(month) * m3_per_volume_unit;
     if (demand == 0) return;
 
     const float outflow_before = day.rtwtr;

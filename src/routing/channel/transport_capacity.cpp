@@ -5,13 +5,14 @@
 #include <iostream>
 
 #include "formulas/numbers.h"
+#include "formulas/physics.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
 namespace {
 
 constexpr float gravity = 9.81f;                 // m/s2
-constexpr float grain_density = 2.65f;           // t/m3
 constexpr float submerged_gravity = 16.186502f;  // on a grain under water, m/s2
 constexpr float largest_sand = 2;                // mm
 
@@ -27,7 +28,7 @@ float usual_fall_velocity(const StreamFlow& flow) {
 
 /// Tons per m3 of a mixture in which sediment has the given share of the weight.
 float by_volume(float weight_share) {
-    return grain_density * weight_share / ((1 - weight_share) * grain_density + weight_share);
+    return particle_density * weight_share / ((1 - weight_share) * particle_density + weight_share);
 }
 
 /// m2/s

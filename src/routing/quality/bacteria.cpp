@@ -6,6 +6,7 @@
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
 #include "routing/quality/kinetics.h"
+#include "store/calendar.h"
 
 namespace morvandel {
 

@@ -42,15 +42,17 @@ float ammonium_share(const StreamConcentrations& water, float preference) {
 }
 
 /// A flux through the bed, mg/m2, as a change of concentration, mg/L.
-float from_bed(float flux, const Conditions& conditions) {
+float from_bed(float flux, const StreamConditions& conditions) {
     return flux / (1000 * conditions.depth);
 }
 
-float ammonium_oxidised(const StreamConcentrations& water, const Conditions& conditions, const Kinetics& kinetics) {
+float ammonium_oxidised(const StreamConcentrations& water, const StreamConditions& conditions,
+                        const Kinetics& kinetics) {
     return kinetics.bc1 * conditions.nitrification * water.ammonian;
 }
 
-float nitrite_oxidised(const StreamConcentrations& water, const Conditions& conditions, const Kinetics& kinetics) {
+float nitrite_oxidised(const StreamConcentrations& water, const StreamConditions& conditions,
+                       const Kinetics& kinetics) {
     return kinetics.bc2 * conditions.nitrification * water.nitriten;
 }
 
@@ -74,8 +76,8 @@ Kinetics::Kinetics(const StreamRates& at_20_degrees, const AlgaeParameters& para
     correct(1.083f, {&bc1});                                   // oxidation of ammonium
 }
 
-Conditions conditions_in(const StreamConcentrations& water, float depth, const Sunlight& light,
-                         const Kinetics& kinetics) {
+StreamConditions conditions_in(const StreamConcentrations& water, float depth, const Sunlight& light,
+                               const Kinetics& kinetics) {
     const float nutrients = nutrient_factor(water, kinetics.algae);
     const bool can_grow = nutrients != 0 && light.intensity > 0;
     const float limit = can_grow ? light_factor(water.algae, depth, light, kinetics.algae) * nutrients : 0;
@@ -85,11 +87,11 @@ Conditions conditions_in(const StreamConcentrations& water, float depth, const S
             .nitrification = 1 - std::exp(-0.6f * water.rch_dox)};
 }
 
-float algae_change(float algae, const Conditions& conditions, const Kinetics& kinetics) {
+float algae_change(float algae, const StreamConditions& conditions, const Kinetics& kinetics) {
     return (conditions.growth - kinetics.rhoq - conditions.sinking) * algae;
 }
 
-float oxygen_change(const StreamConcentrations& water, const Conditions& conditions, const Kinetics& kinetics) {
+float oxygen_change(const StreamConcentrations& water, const StreamConditions& conditions, const Kinetics& kinetics) {
     const AlgaeParameters& algae = kinetics.algae;
     const float reaeration = kinetics.rk2 * (kinetics.soxy - water.rch_dox);
     const float from_algae = (algae.ai3 * conditions.growth - algae.ai4 * kinetics.rhoq) * water.algae;
@@ -98,7 +100,7 @@ float oxygen_change(const StreamConcentrations& water, const Conditions& conditi
            algae.ai6 * nitrite_oxidised(water, conditions, kinetics);
 }
 
-StreamConcentrations rates_of_change(const StreamConcentrations& water, const Conditions& conditions,
+StreamConcentrations rates_of_change(const StreamConcentrations& water, const StreamConditions& conditions,
                                      const Kinetics& kinetics) {
     const AlgaeParameters& algae = kinetics.algae;
     const float grown = conditions.growth * water.algae;

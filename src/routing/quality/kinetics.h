@@ -25,7 +25,7 @@ struct Sunlight {
 };
 
 /// What the reactions depend on besides temperature and concentrations.
-struct Conditions {
+struct StreamConditions {
     float depth = 0;          ///< m
     float growth = 0;         ///< of algae, for each unit of them
     float sinking = 0;        ///< of algae, likewise
@@ -38,17 +38,17 @@ inline float above_freezing(float temperature) {
 }
 
 /// The conditions in `water` of a `depth` above 0.
-Conditions conditions_in(const StreamConcentrations& water, float depth, const Sunlight& light,
-                         const Kinetics& kinetics);
+StreamConditions conditions_in(const StreamConcentrations& water, float depth, const Sunlight& light,
+                               const Kinetics& kinetics);
 
 /// How fast each of the `reacting_constituents` changes, mg/L in a unit of time.
-StreamConcentrations rates_of_change(const StreamConcentrations& water, const Conditions& conditions,
+StreamConcentrations rates_of_change(const StreamConcentrations& water, const StreamConditions& conditions,
                                      const Kinetics& kinetics);
 
 /// That of the algae alone.
-float algae_change(float algae, const Conditions& conditions, const Kinetics& kinetics);
+float algae_change(float algae, const StreamConditions& conditions, const Kinetics& kinetics);
 
 /// That of the oxygen alone.
-float oxygen_change(const StreamConcentrations& water, const Conditions& conditions, const Kinetics& kinetics);
+float oxygen_change(const StreamConcentrations& water, const StreamConditions& conditions, const Kinetics& kinetics);
 
 }  // namespace morvandel

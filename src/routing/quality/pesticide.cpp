@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -102,7 +103,7 @@ void rtpest(Reach& reach, ReachDay& day, const Basin& basin) {
                                     .storage = day.rchwtr,
                                     .depth = day.rchdep,
                                     .flowing = flowing,
-                                    .sorbent = flowing ? 1e6f * day.sedrch / day.rtwtr : 0,
+                                    .sorbent = flowing ? mg_l_per_t_m3 * day.sedrch / day.rtwtr : 0,
                                     .solubility_limit = basin.pest_sol * (day.rchwtr + day.inflow[Load::water]),
                                     .phases_apart = true});
     day.solpesto = outflow.soluble;
@@ -117,7 +118,7 @@ void rthpest(Reach& reach, ReachDay& day, const Surroundings& around) {
                      .per_day = real(day.steps.size()),
                      .storage = step.hrchwtr,
                      .depth = step.hdepth,
-                     .flowing = step.hrtwtr / (60 * real(around.options.idt)) > 0.01f,
+                     .flowing = step.hrtwtr / around.options.step_seconds() > 0.01f,
                      .sorbent = 1,
                      .solubility_limit = around.basin.pest_sol * (day.rchwtr + step.inflow[Load::water])});
         step.hsolpst = outflow.soluble;

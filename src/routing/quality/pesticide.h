@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formulas/units.h"
 #include "store/reach_day.h"
 #include "store/surroundings.h"
 
@@ -7,7 +8,7 @@ namespace morvandel {
 
 /// The volume of the layer of the bed that holds pesticide, m3.
 inline float active_bed_volume(const Reach& reach) {
-    return reach.ch_w * reach.ch_l2 * 1000 * reach.chpst.bed_act;
+    return reach.ch_w * reach.ch_l2 * m_per_km * reach.chpst.bed_act;
 }
 
 /// A day's balance of the routed pesticide in the water and the bed of a reach.

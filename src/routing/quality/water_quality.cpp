@@ -4,6 +4,7 @@
 
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
+#include "formulas/units.h"
 #include "routing/quality/constituents.h"
 #include "routing/quality/kinetics.h"
 
@@ -61,12 +62,12 @@ Water advanced(Water water, const Water& change, float time) {
 }
 
 /// The conditions of a day. Holds the oxygen of `water` within the range that the daily methods allow.
-Conditions daily_conditions(Water& water, const ReachDay& day, const Kinetics& kinetics) {
+StreamConditions daily_conditions(Water& water, const ReachDay& day, const Kinetics& kinetics) {
     constexpr float least_oxygen = 0.001f;  // mg/L
     water.rch_dox = std::clamp(water.rch_dox, least_oxygen, 30.0f);
     const Sunlight light{.intensity = day.dayl > 0 ? day.hru_ra * kinetics.algae.tfact / day.dayl : 0,
                          .duration = 0.92f * day.dayl / hours_per_day};
-    Conditions conditions = conditions_in(water, day.rchdep, light, kinetics);
+    StreamConditions conditions = conditions_in(water, day.rchdep, light, kinetics);
     if (water.rch_dox == least_oxygen) conditions.nitrification = 0.00059980154f;
     return conditions;
 }
@@ -89,7 +90,7 @@ Water limit_rise(Water after, const Water& before) {
 /// reactions.
 Water after_full_day(Water water, const ReachDay& day, const Kinetics& kinetics) {
     constexpr float trace = 0.001f;  // mg/L
-    Conditions conditions = daily_conditions(water, day, kinetics);
+    StreamConditions conditions = daily_conditions(water, day, kinetics);
     conditions.sinking = std::min(conditions.sinking, 1.0f);
 
     Water seeded = water;
@@ -113,7 +114,7 @@ template <class Test, class Reaction>
 void walk_steps(Water& water, ReachDay& day, const Surroundings& around, const Test& is_active,
                 const Reaction& reacts) {
     for (ReachStep& step : day.steps) {
-        if (flows(step.hrtwtr, 60 * real(around.options.idt)) && is_active(step)) {
+        if (flows(step.hrtwtr, around.options.step_seconds()) && is_active(step)) {
             const Water arriving = without_traces(concentrations_of(step.inflow, around.basin));
             const Water mixture = without_traces(mixed(water, step.hrchwtr, arriving, step.inflow[Load::water]));
             step.quality = without_traces(with_chlorophyll(reacts(mixture, step), around.basin));
@@ -150,7 +151,7 @@ void watqual(ReachQuality& reach, ReachDay& day, const Basin& basin) {
 
     const Kinetics kinetics(reach, basin, water_temperature(day.tmpav));
     day.soxy = kinetics.soxy;
-    const Conditions conditions = daily_conditions(mixture, day, kinetics);
+    const StreamConditions conditions = daily_conditions(mixture, day, kinetics);
     const float days = std::min(day.rttime / hours_per_day, 1.0f);
     const Water reacted = advanced(mixture, rates_of_change(mixture, conditions, kinetics), days);
     water = with_chlorophyll(limit_rise(reacted, mixture), basin);
@@ -178,13 +179,13 @@ void hhnoqual(ReachQuality& reach, ReachDay& day, const Surroundings& around) {
 
 void hhwatqual(ReachQuality& reach, ReachDay& day, const Surroundings& around) {
     const Kinetics kinetics(reach, around.basin, water_temperature(day.tmpav));
-    const float hours = real(around.options.idt) / 60;
+    const float hours = around.options.step_hours();
     const auto is_wet = [](const ReachStep& step) {
         return step.hrchwtr + step.inflow[Load::water] > least_mixed && step.hdepth > 0;
     };
     walk_steps(reach, day, around, is_wet, [&](const Water& mixture, const ReachStep& step) {
         const Sunlight light{.intensity = step.frad * day.hru_ra * around.basin.tfact, .duration = 1};
-        const Conditions conditions = conditions_in(mixture, step.hdepth, light, kinetics);
+        const StreamConditions conditions = conditions_in(mixture, step.hdepth, light, kinetics);
         return advanced(mixture, rates_of_change(mixture, conditions, kinetics), hours);
     });
 }

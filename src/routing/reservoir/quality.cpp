@@ -4,6 +4,7 @@
 
 #include "formulas/numbers.h"
 #include "formulas/standing_water.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -27,7 +28,7 @@ void resnut(Reservoir& reservoir, ReservoirDay& day, const Loads& inflow, int mo
         return;
     }
     const float volume = reservoir.res_vol + day.resflwo;
-    const int season = month >= reservoir.ires1 && month <= reservoir.ires2 ? 1 : 2;
+    const int season = settling_season(month, reservoir.ires1, reservoir.ires2);
     const auto share_left = [&](float settling) {
         return std::max(0.0f, 1 - settling * day.ressa * m2_per_ha / volume);
     };
@@ -58,7 +59,7 @@ void lakeq(Reservoir& reservoir, ReservoirDay& day, const Loads& inflow) {
     if (volume <= 1) return;
     const PesticideRates& rates = reservoir.lkpst;
     const float area = day.ressa * m2_per_ha;
-    const float dissolved = 1 / (reservoir.res_sed * rates.koc * 1e6f + 1);
+    const float dissolved = 1 / (reservoir.res_sed * rates.koc * mg_l_per_t_m3 + 1);
     const float dissolved_in_bed = 1 / (rates.koc * 520000 + 0.8f);
     float& water = reservoir.lkpst_mass;
     float& bed = reservoir.lkspst_mass;

@@ -1,6 +1,7 @@
 #include "routing/reservoir/routres.h"
 
-#include "formulas/numbers.h"
+#include "formulas/areas.h"
+#include "formulas/units.h"
 #include "output/period.h"
 #include "output/tables/reservoir_table.h"
 #include "routing/hydrographs.h"
@@ -14,7 +15,7 @@ namespace {
 
 /// Seepage reaches the shallow aquifers of the subbasin, at the same depth under every HRU.
 void seep(Parm& parm, const Subbasin& subbasin, float volume) {
-    const float hectares = subbasin.sub_fr * parm.watershed.da_ha;
+    const float hectares = hectares_of(subbasin, parm.watershed);
     if (volume <= 0 || hectares <= 0) return;
     const float depth = volume / (hectares * m3_per_mm_ha);
     for (Hru& hru : parm.hrus_of(subbasin)) hru.shallst += depth;
@@ -59,7 +60,7 @@ void record_water(Slots<ReservoirSum>& sums, const Reservoir& reservoir, const R
     sums[seepage] = day.ressep;
     sums[sediment_in] = day.ressedi;
     sums[sediment_out] = day.ressedo;
-    sums[sediment_concentration] = reservoir.res_sed * 1e6f;
+    sums[sediment_concentration] = reservoir.res_sed * mg_l_per_t_m3;
 }
 
 void record_nutrients(Slots<ReservoirSum>& sums, const Reservoir& reservoir, const ReservoirDay& day,

@@ -5,6 +5,7 @@
 
 #include "formulas/numbers.h"
 #include "formulas/standing_water.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -80,7 +81,7 @@ void release(Reservoir& reservoir, ReservoirDay& period, float planned, int mont
 /// The share of the inflowing sediment that does not reach the bottom before its water has passed.
 float share_suspended(const Reservoir& reservoir, const ReservoirDay& day) {
     const float overflow_rate = day.resflwo / (day.ressa == 0 ? negligible : day.ressa) / m2_per_ha;  // m/day
-    return overflow_rate > negligible ? std::max(0.0f, 1 - reservoir.velsetlr / overflow_rate) : 0;
+    return untrapped_share(reservoir.velsetlr, overflow_rate);
 }
 
 /// Of the `sediment` present, t, some leaves with the outflow, some stays in the water, and the rest settles.

@@ -13,25 +13,25 @@ struct LayerPesticide {
 
 /// Cleared each morning.
 struct PesticideLoads {
-    float pst_surq = 0;  ///< dissolved in surface runoff, kg/ha
-    float pst_sed = 0;   ///< on sediment, kg/ha
-    Slots<HruPesticideSum> hrupstd;
+    float pst_surq = 0;              ///< dissolved in surface runoff, kg/ha
+    float pst_sed = 0;               ///< on sediment, kg/ha
+    Slots<HruPesticideSum> hrupstd;  ///< what reaches the channel, for the results
 };
 
 /// Pesticide that has not reached the channel yet, kg/ha.
 struct PesticideLag {
-    float dissolved = 0;
-    float sorbed = 0;
-    float lateral = 0;
+    float dissolved = 0;  ///< in surface runoff
+    float sorbed = 0;     ///< on sediment
+    float lateral = 0;    ///< in lateral flow
 };
 
 /// One pesticide on one HRU.
 struct HruPesticide : PesticideLoads {
-    float plt_pst = 0;                ///< on the foliage, kg/ha
-    Numbered<LayerPesticide> layers;  ///< as many as the soil has
-    float pst_enr = 0;                ///< enrichment in sediment; computed daily if not above 0
-    float zdb = 0;                    ///< water that would hold all of it in the top layer, mm
-    PesticideLag pst_lag;
+    float plt_pst = 0;                                 ///< on the foliage, kg/ha
+    Numbered<LayerPesticide> layers;                   ///< as many as the soil has
+    float pst_enr = 0;                                 ///< enrichment in sediment; computed daily if not above 0
+    float zdb = 0;                                     ///< water that would hold all of it in the top layer, mm
+    PesticideLag pst_lag;                              ///< on its way to the channel
     Slots<HruPesticideSum> hrupstm, hrupsty, hrupsta;  ///< month, year, run
 };
 

@@ -16,8 +16,8 @@ struct HruFlows {
     float potsa = 0;        ///< surface of the pothole, ha
     bool irr_flag = false;  ///< a scheduled irrigation fell due
 
-    float sedyld = 0;  ///< sediment yield, t
-    SedimentClasses sedyld_classes;
+    float sedyld = 0;                ///< sediment yield, t
+    SedimentClasses sedyld_classes;  ///< the same by size, t
 
     float surqno3 = 0;   ///< nitrate in surface runoff, kg N/ha
     float latno3 = 0;    ///< nitrate in lateral flow, kg N/ha

@@ -18,11 +18,21 @@ struct ImpoundmentNutrients {
     float orgp = 0;   ///< organic phosphorus
 };
 
+/// What a pond or wetland holds. Cleared when it runs dry.
+struct ImpoundmentContents {
+    float vol = 0;            ///< water, m3
+    float sed = 0;            ///< sediment, t/m3
+    SedimentClasses classes;  ///< t/m3
+    ImpoundmentNutrients nutrients;
+    float chla = 0;  ///< chlorophyll-a, kg
+    float seci = 0;  ///< Secchi depth, m
+};
+
 /// What ponds and wetlands have in common: `PND_VOL` of the input file is `hru.pnd.vol`, `WET_VOL` is `hru.wet.vol`.
 /// Areas, volumes and pools are the HRU's share of those of the subbasin.
-struct Impoundment {
-    float fr = 0;  ///< share of the HRU that drains into it
-    AreaLaw area;
+struct Impoundment : ImpoundmentContents {
+    float fr = 0;                   ///< share of the HRU that drains into it
+    AreaLaw area;                   ///< of its surface, by its volume
     float k = 0;                    ///< conductivity of the bottom, mm/h
     float evaporation = 0;          ///< `evpnd`, `evwet`: evaporation over potential ET
     float nsed = 0;                 ///< the concentration to which sediment settles, t/m3
@@ -30,13 +40,6 @@ struct Impoundment {
     NumberedArray<float, 2> nsetl;  ///< settling of nitrogen in each season, m/day
     float chla_coefficient = 0;     ///< `chlap`, `chlaw`: of chlorophyll production
     float secci_coefficient = 0;    ///< `seccip`, `secciw`: of clarity
-
-    float vol = 0;            ///< water, m3
-    float sed = 0;            ///< sediment, t/m3
-    SedimentClasses classes;  ///< t/m3
-    ImpoundmentNutrients nutrients;
-    float chla = 0;  ///< chlorophyll-a, kg
-    float seci = 0;  ///< Secchi depth, m
 };
 
 struct Pond : Impoundment {
@@ -76,6 +79,8 @@ struct Pothole {
     float pot_orgp = 0;           ///< organic phosphorus, kg
     float pot_mps = 0;            ///< stable mineral phosphorus, kg
     float pot_mpa = 0;            ///< active mineral phosphorus, kg
+
+    bool released() const { return imp_trig == 1; }
 };
 
 struct Impoundments : Pothole {

@@ -13,6 +13,8 @@ enum class IrrigationSource : int {
     outside = 5
 };
 
+enum class IrrigationTrigger : int { plant_water_stress = 1, soil_water_deficit = 2 };
+
 /// One line of a management schedule. What the numbers mean depends on the code; see docs/inputs.md.
 struct Operation {
     enum Code : int {
@@ -35,17 +37,17 @@ struct Operation {
         end_of_year = 17,
     };
 
-    Code mgtop{};
-    int idop = 0;      ///< its day, counted as in a common year; 0 for none
-    float phu_op = 0;  ///< share of the heat units at which it is due; 0 for none
-    int mgt1iop = 0;
-    int mgt2iop = 0;
-    int mgt3iop = 0;
-    float mgt4op = 0;
-    float mgt5op = 0;
-    float mgt6op = 0;
-    float mgt7op = 0;
-    float mgt8op = 0;
+    Code mgtop{};           ///< which operation it is
+    int idop = 0;           ///< its day, counted as in a common year; 0 for none
+    float phu_op = 0;       ///< share of the heat units at which it is due; 0 for none
+    int mgt1iop = 0;        ///< mostly its crop, product or implement; else days, or a switch
+    int mgt2iop = 0;        ///< kind of source of irrigation, manure, or days of spraying
+    int mgt3iop = 0;        ///< age of trees in years, or days between applications
+    float mgt4op = 0;       ///< mostly its amount in kg/ha or mm; else heat units, or a threshold
+    float mgt5op = 0;       ///< efficiency, or kg/ha trampled or applied at most
+    float mgt6op = 0;       ///< efficiency, most irrigation in mm, or kg/ha of manure or nitrogen
+    float mgt7op = 0;       ///< harvest index to reach, or share of irrigation that runs off
+    float mgt8op = 0;       ///< biomass to reach in t/ha, or share of fertiliser in the top layer
     int mgt10iop = 0;       ///< number of the source of irrigation
     int rotation_slot = 0;  ///< of a planting: its crop's place in the rotation
 };
@@ -69,20 +71,20 @@ struct Irrigation {
     float flowfr = 0;          ///< share of the flow that may be diverted
 
     // The last scheduled application
-    IrrigationSource irr_sc{};
-    int irr_no = 0;    ///< number of the source
-    float irramt = 0;  ///< depth, mm
-    float irrefm = 1;  ///< efficiency
-    float irrsq = 0;   ///< share that runs off
+    IrrigationSource irr_sc{};  ///< kind of source
+    int irr_no = 0;             ///< number of the source
+    float irramt = 0;           ///< depth, mm
+    float irrefm = 1;           ///< efficiency
+    float irrsq = 0;            ///< share that runs off
 
     // Automatic irrigation
-    IrrigationSource irr_sca{};
-    int irr_noa = 0;      ///< number of the source
-    int wstrs_id = 0;     ///< trigger: 1 plant water stress, 2 soil water deficit
-    float auto_wstr = 0;  ///< threshold of the trigger; 0 for no automatic irrigation
-    float irr_eff = 0;    ///< efficiency
-    float irr_mx = 0;     ///< largest application, mm
-    float irr_asq = 0;    ///< share that runs off
+    IrrigationSource irr_sca{};    ///< kind of source
+    int irr_noa = 0;               ///< number of the source
+    IrrigationTrigger wstrs_id{};  ///< what sets it off
+    float auto_wstr = 0;           ///< threshold of the trigger; 0 for no automatic irrigation
+    float irr_eff = 0;             ///< efficiency
+    float irr_mx = 0;              ///< largest application, mm
+    float irr_asq = 0;             ///< share that runs off
 
     float aird = 0;      ///< applied water that waits to enter the soil, mm
     float qird = 0;      ///< applied water that waits to run off, mm

@@ -13,33 +13,37 @@ struct StressDays {
     float strsa_sum = 0;    ///< aeration
 };
 
+/// How far a crop has come since planting, which clears it.
+struct Season : StressDays {
+    float phuacc = 0;    ///< share of the heat units to maturity reached
+    float rwt = 0;       ///< share of the biomass in roots
+    float olai = 0;      ///< leaf area index when the leaves stopped growing
+    float laimxfr = 0;   ///< share of the largest leaf area due at this stage
+    float hvstiadj = 0;  ///< harvest index at this stage
+    float plantn = 0;    ///< nitrogen in the biomass, kg/ha
+    float plantp = 0;    ///< phosphorus in the biomass, kg/ha
+    float plt_et = 0;    ///< evapotranspiration in the second half of the season, mm
+    float plt_pet = 0;   ///< potential evapotranspiration in it, mm
+};
+
 /// The plants that stand on an HRU.
-struct Plant : StressDays {
+struct Plant : Season {
     int idplt = 0;       ///< the land cover; 0 for none
     bool igro = false;   ///< it is growing
     bool idorm = false;  ///< it is dormant
     float dormhr = 0;    ///< hours above the shortest day at which it goes dormant
     int curyr_mat = 0;   ///< age of trees, years
     int phu_plt = 0;     ///< heat units to maturity
-    float phuacc = 0;    ///< share of those reached
     float phubase = 0;   ///< share of the year's heat units above 0 deg C reached
     float hi_targ = 0;   ///< harvest index to reach; 0 for none
     float bio_targ = 0;  ///< biomass to reach, kg/ha; 0 for none
 
     float bio_ms = 0;    ///< biomass, kg/ha
-    float rwt = 0;       ///< share of it in roots
     float stsol_rd = 0;  ///< root depth, mm
     float cht = 0;       ///< canopy height, m
     float laiday = 0;    ///< leaf area index
-    float olai = 0;      ///< leaf area index when the leaves stopped growing
-    float laimxfr = 0;   ///< share of the largest leaf area due at this stage
-    float hvstiadj = 0;  ///< harvest index at this stage
-    float plantn = 0;    ///< nitrogen in the biomass, kg/ha
-    float plantp = 0;    ///< phosphorus in the biomass, kg/ha
     float pltfr_n = 0;   ///< best share of nitrogen at this stage, kg/kg
     float pltfr_p = 0;   ///< best share of phosphorus at this stage, kg/kg
-    float plt_et = 0;    ///< evapotranspiration in the second half of the season, mm
-    float plt_pet = 0;   ///< potential evapotranspiration in it, mm
     float strsw = 1;     ///< share of the growth that the water allows
 };
 

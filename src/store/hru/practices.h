@@ -21,12 +21,14 @@ struct Practice {
         fixed_removal = 10,
     };
 
-    Code mgt_ops{};
+    Code mgt_ops{};                  ///< which practice it is
     int iopday = 0;                  ///< its day, counted as in a common year
     int iopyr = 0;                   ///< its year
     int choice = 0;                  ///< the integer parameter: a switch, or a crop
     NumberedArray<float, 7> values;  ///< the real parameters
-    Location line;
+    Location line;                   ///< where it stands in the practice file
+
+    bool switched_on() const { return choice == 1; }
 };
 
 struct FilterStrip {
@@ -41,25 +43,25 @@ struct FilterStrip {
 };
 
 struct GrassedWaterway {
-    bool grwat_i = false;
-    float grwat_d = 0;      ///< depth, m
-    float grwat_l = 0;      ///< length, km
-    float grwat_s = 0;      ///< slope, m/m
-    float grwat_n = 0;      ///< Manning's n
-    float grwat_spcon = 0;  ///< coefficient of its transport capacity
-    float tc_gwat = 0;      ///< time of concentration, h
-    ChannelHydraulics wat_phi;
+    bool grwat_i = false;       ///< the HRU has one
+    float grwat_d = 0;          ///< depth, m
+    float grwat_l = 0;          ///< length, km
+    float grwat_s = 0;          ///< slope, m/m
+    float grwat_n = 0;          ///< Manning's n
+    float grwat_spcon = 0;      ///< coefficient of its transport capacity
+    float tc_gwat = 0;          ///< time of concentration, h
+    ChannelHydraulics wat_phi;  ///< its cross-section
 };
 
 /// A practice that removes fixed percentages.
 struct FixedRemoval {
-    bool bmp_flag = false;
-    float bmp_sed = 0;  ///< of the sediment
-    float bmp_pp = 0;   ///< of the particulate phosphorus
-    float bmp_sp = 0;   ///< of the soluble phosphorus
-    float bmp_pn = 0;   ///< of the particulate nitrogen
-    float bmp_sn = 0;   ///< of the soluble nitrogen
-    float bmp_bac = 0;  ///< of the bacteria
+    bool bmp_flag = false;  ///< the HRU has one
+    float bmp_sed = 0;      ///< of the sediment
+    float bmp_pp = 0;       ///< of the particulate phosphorus
+    float bmp_sp = 0;       ///< of the soluble phosphorus
+    float bmp_pn = 0;       ///< of the particulate nitrogen
+    float bmp_sn = 0;       ///< of the soluble nitrogen
+    float bmp_bac = 0;      ///< of the bacteria
 };
 
 /// A practice that caps the concentrations of runoff, mg/L.
@@ -72,8 +74,8 @@ struct ConcentrationCaps {
 };
 
 struct ConservationPractices : FilterStrip, GrassedWaterway, FixedRemoval, ConcentrationCaps {
-    Numbered<Practice> practices;
-    int ioper = 1;  ///< the next one
+    Numbered<Practice> practices;  ///< in the order of the file
+    int ioper = 1;                 ///< the next one
 };
 
 }  // namespace morvandel

@@ -16,7 +16,7 @@ struct SubsurfaceLag {
 struct Drainage {
     float lat_ttime = 0;   ///< travel time of lateral flow in days as read; then the share that arrives in a day
     float tile_ttime = 0;  ///< share of the lagged tile flow that arrives in a day; 0 for no lag
-    SubsurfaceLag bss;
+    SubsurfaceLag bss;     ///< on its way to the channel
 
     float dep_imp = 0;   ///< depth of the impervious layer, mm
     float ddrain = 0;    ///< depth of the drains, mm; 0 for none

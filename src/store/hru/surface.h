@@ -17,15 +17,15 @@ struct CurveNumber {
 
 /// Surface runoff that has not reached the channel yet, and what it carries.
 struct SurfaceLag {
-    float water = 0;     ///< mm
-    float sediment = 0;  ///< t
-    SedimentClasses classes;
-    float organic_n = 0;  ///< kg/ha
-    float organic_p = 0;  ///< kg/ha
-    float nitrate = 0;    ///< kg N/ha
-    float soluble_p = 0;  ///< kg/ha
-    float active_p = 0;   ///< mineral phosphorus on sediment, kg/ha
-    float stable_p = 0;   ///< likewise, kg/ha
+    float water = 0;          ///< mm
+    float sediment = 0;       ///< t
+    SedimentClasses classes;  ///< the same by size, t
+    float organic_n = 0;      ///< kg/ha
+    float organic_p = 0;      ///< kg/ha
+    float nitrate = 0;        ///< kg N/ha
+    float soluble_p = 0;      ///< kg/ha
+    float active_p = 0;       ///< mineral phosphorus on sediment, kg/ha
+    float stable_p = 0;       ///< likewise, kg/ha
 };
 
 /// The same after the last time step of the day, in a run that routes steps.
@@ -43,8 +43,8 @@ struct Surface {
     float ovrlnd = 0;    ///< overland flow that a reach has put on the HRU, mm
     Series ovrlnd_dt;    ///< the same in each step
     float brt = 0;       ///< share of the lagged runoff that arrives in a day, or in a step
-    SurfaceLag surf_bs;
-    StepLag hhsurf_bs;
+    SurfaceLag surf_bs;  ///< on its way to the channel
+    StepLag hhsurf_bs;   ///< likewise when steps are routed
 };
 
 struct Erosion {
@@ -63,12 +63,12 @@ struct Erosion {
 enum class UrbanMethod : int { none = 0, regression = 1, build_up_wash_off = 2 };
 
 struct UrbanArea {
-    int urblu = 0;  ///< urban land type; 0 for none
-    UrbanMethod iurban = UrbanMethod::none;
-    float twash = 0;        ///< days over which dirt has built up
-    float sweepeff = 0;     ///< share of it that street sweeping removes
-    bool bmpdrain = false;  ///< its runoff goes to the subbasin's urban structures
-    bool ri_luflg = false;  ///< it gets water from the retention basins
+    int urblu = 0;                           ///< urban land type; 0 for none
+    UrbanMethod iurban = UrbanMethod::none;  ///< how the loads of paved land are found
+    float twash = 0;                         ///< days over which dirt has built up
+    float sweepeff = 0;                      ///< share of it that street sweeping removes
+    bool bmpdrain = false;                   ///< its runoff goes to the subbasin's urban structures
+    bool ri_luflg = false;                   ///< it gets water from the retention basins
 };
 
 }  // namespace morvandel

@@ -156,7 +156,8 @@ TEST(ChannelSediment, AGreatFloodCutsTheChannelDown) {
     river.feed(Load::water, 2e6f);
     river.run();
     const float cut = 358.6f * reach.dep_chan * 0.001f * 0.5f;
-    EXPECT_FLOAT_EQ(reach.phi.bankfull_depth, 1 + cut);
+    EXPECT_FLOAT_EQ(reach.ch_d, 1 + cut);
+    EXPECT_FLOAT_EQ(reach.phi.bottom_width, (10 - 2 * reach.chside) * (1 + cut));
     EXPECT_FLOAT_EQ(reach.ch_w, 10 * (1 + cut));
     EXPECT_FLOAT_EQ(reach.ch_s, 0.001f - cut / 20000);
 }

@@ -1,4 +1,4 @@
-#include "land/surface/runoff_lag.h"
+#include "land/lag_stores.h"
 
 #include <algorithm>
 
@@ -31,6 +31,13 @@ float lag_steps(HruDay& day, float HruStep::*load, float& store, float share) {
         total += step.*load;
     }
     return total;
+}
+
+/// The same where a negligible store, or a negligible release, counts as nothing.
+void lag_without_traces(float& load, float& store, float share) {
+    store = zero_below(store + load);
+    load = zero_below(store * share);
+    store -= load;
 }
 
 void lag_pesticide(float& load, float& store, float share) {
@@ -73,6 +80,21 @@ void surfstor(Hru& hru, HruDay& day, const Basin& basin) {
     for (BacteriaLoads* bacteria : {&day.bactp, &day.bactlp}) {
         bacteria->in_runoff = std::max(0.0f, bacteria->in_runoff);
         bacteria->on_sediment = std::max(0.0f, bacteria->on_sediment);
+    }
+}
+
+void substor(Hru& hru, HruDay& day) {
+    const float tile_share = hru.tile_ttime == 0 ? 1 : hru.tile_ttime;
+    lag_without_traces(hru.latq, hru.bss.lateral_water, hru.lat_ttime);
+    lag_without_traces(hru.latno3, hru.bss.lateral_nitrate, hru.lat_ttime);
+    lag_without_traces(day.qtile, hru.bss.tile_water, tile_share);
+    lag_without_traces(hru.tileno3, hru.bss.tile_nitrate, tile_share);
+
+    for (int k = 1; k <= hru.pesticides.size(); ++k) {
+        float& store = hru.pesticides(k).pst_lag.lateral;
+        float& load = day.pesticides(k).lat_pst;
+        store = zero_below(store) + load;
+        load = release(store, hru.lat_ttime);
     }
 }
 

@@ -12,4 +12,7 @@ void surfst_h2o(Hru& hru, HruDay& day, const Basin& basin);
 /// Likewise holds back the sediment, nutrients and pesticides of the runoff. Bacteria pass at once.
 void surfstor(Hru& hru, HruDay& day, const Basin& basin);
 
+/// Holds back lateral and tile flow, with their nitrate and pesticide, on their way to the channel.
+void substor(Hru& hru, HruDay& day);
+
 }  // namespace morvandel
