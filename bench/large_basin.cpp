@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "records/record_writer.h"
 #include "records/text.h"
+#include "records/writing/record_writer.h"
 
 namespace morvandel::bench {
 namespace {

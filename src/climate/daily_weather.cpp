@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "climate/elevation_bands.h"
-#include "climate/generator.h"
+#include "climate/generated/generator.h"
 #include "climate/through_the_day.h"
 
 namespace morvandel {

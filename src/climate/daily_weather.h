@@ -1,7 +1,7 @@
 #pragma once
 
-#include "climate/weather_files.h"
-#include "records/output_file.h"
+#include "climate/measured/weather_files.h"
+#include "records/writing/output_file.h"
 #include "store/parm.h"
 
 namespace morvandel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/input_folder.h"
+#include "records/reading/input_folder.h"
 #include "store/parm.h"
 
 namespace morvandel {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "climate/generator.h"
+#include "climate/generated/generator.h"
 
 namespace morvandel {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "climate/generator.h"
-#include "climate/random_streams.h"
+#include "climate/generated/generator.h"
+#include "climate/generated/random_streams.h"
 #include "formulas/numbers.h"
 #include "formulas/storms.h"
 #include "store/calendar.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "records/input_file.h"
+#include "records/reading/input_file.h"
 #include "store/parm.h"
 
 namespace morvandel {

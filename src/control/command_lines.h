@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "records/input_file.h"
-#include "store/command.h"
+#include "records/reading/input_file.h"
+#include "store/routing/command.h"
 #include "store/run_options.h"
 
 namespace morvandel {

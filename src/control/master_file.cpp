@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "climate/random_streams.h"
+#include "climate/generated/random_streams.h"
 #include "formulas/numbers.h"
 #include "records/text.h"
 #include "store/calendar.h"

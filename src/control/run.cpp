@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "climate/deposition.h"
-#include "climate/forecast.h"
+#include "climate/generated/forecast.h"
 #include "control/basin_file.h"
 #include "control/configuration.h"
 #include "control/master_file.h"
@@ -16,10 +16,10 @@
 #include "input/watershed/algae_file.h"
 #include "input/watershed/land_use_updates.h"
 #include "output/final_balance.h"
-#include "output/headings.h"
 #include "output/reports/input_summary.h"
 #include "output/reports/pesticide_summary.h"
 #include "output/roll_up.h"
+#include "output/tables/headings.h"
 #include "routing/irrigation.h"
 
 namespace morvandel {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "climate/weather_files.h"
+#include "climate/measured/weather_files.h"
 #include "output/output_files.h"
-#include "records/input_folder.h"
+#include "records/reading/input_folder.h"
 #include "routing/routing_files.h"
 #include "store/parm.h"
 

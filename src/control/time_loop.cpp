@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "climate/daily_weather.h"
-#include "climate/forecast.h"
+#include "climate/generated/forecast.h"
 #include "control/command_walk.h"
 #include "crop/management/year_end.h"
 #include "formulas/dates.h"
@@ -12,7 +12,7 @@
 #include "input/watershed/land_use_updates.h"
 #include "output/reports/standard_report.h"
 #include "output/roll_up.h"
-#include "output/tables/soil_table.h"
+#include "output/tables/land/soil_table.h"
 
 namespace morvandel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/curves.h"
+#include "store/types/curves.h"
 
 // The exponent of an area law is that of the power law through two water levels, but at most 0.9. Its coefficient is
 // (area / volume)^exponent at one of them, so the law itself passes through neither.

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "formulas/numbers.h"
-#include "store/channel.h"
+#include "store/routing/channel.h"
 
 namespace morvandel {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "store/curves.h"
+#include "store/types/curves.h"
 
 namespace morvandel {
 

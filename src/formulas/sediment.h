@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formulas/numbers.h"
-#include "store/sediment_classes.h"
+#include "store/types/sediment_classes.h"
 
 namespace morvandel {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "crop/applications/irrigation.h"
+#include "crop/applications/periods.h"
 #include "crop/growth/dormancy.h"
 #include "crop/growth/growth.h"
-#include "crop/management/irrigation.h"
-#include "crop/management/periods.h"
 #include "crop/management/practices.h"
 #include "crop/management/schedule.h"
 #include "crop/soil/bacteria.h"
@@ -38,7 +38,7 @@
 #include "land/urban/dry_spells.h"
 #include "land/urban/septic.h"
 #include "land/urban/urban_loads.h"
-#include "store/prefetch.h"
+#include "store/hru/prefetch.h"
 
 namespace morvandel {
 

@@ -9,9 +9,9 @@
 #include "land/subbasin_steps.h"
 #include "output/day_sums.h"
 #include "output/period.h"
-#include "output/tables/hru_table.h"
-#include "output/tables/impoundment_table.h"
-#include "output/tables/subbasin_table.h"
+#include "output/tables/land/hru_table.h"
+#include "output/tables/land/impoundment_table.h"
+#include "output/tables/land/subbasin_table.h"
 
 namespace morvandel {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "output/opening_headings.h"
-#include "output/tables/sediment_table.h"
+#include "output/tables/routing/sediment_table.h"
 
 namespace morvandel {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/input_folder.h"
-#include "records/output_file.h"
+#include "records/reading/input_folder.h"
+#include "records/writing/output_file.h"
 #include "store/run_options.h"
 
 namespace morvandel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/output_file.h"
+#include "records/writing/output_file.h"
 #include "store/run_options.h"
 
 namespace morvandel {

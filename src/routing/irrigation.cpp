@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "crop/management/irrigation.h"
+#include "crop/applications/irrigation.h"
 #include "formulas/numbers.h"
 #include "formulas/units.h"
 #include "routing/channel/side_flows.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "records/input_file.h"
+#include "records/reading/input_file.h"
 #include "store/calendar.h"
-#include "store/command.h"
-#include "store/hydrograph.h"
-#include "store/numbered.h"
+#include "store/routing/command.h"
+#include "store/routing/hydrograph.h"
+#include "store/types/numbered.h"
 
 namespace morvandel {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "records/input_folder.h"
-#include "records/output_file.h"
+#include "records/reading/input_folder.h"
+#include "records/writing/output_file.h"
 #include "routing/point_sources.h"
 #include "store/parm.h"
 

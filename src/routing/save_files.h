@@ -1,9 +1,9 @@
 #pragma once
 
-#include "records/output_file.h"
+#include "records/writing/output_file.h"
 #include "store/calendar.h"
-#include "store/command.h"
-#include "store/hydrograph.h"
+#include "store/routing/command.h"
+#include "store/routing/hydrograph.h"
 #include "store/run_options.h"
 
 namespace morvandel {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/curves.h"
+#include "store/types/curves.h"
 
 namespace morvandel {
 

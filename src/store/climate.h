@@ -3,7 +3,7 @@
 #include <map>
 
 #include "records/file_name.h"
-#include "store/numbered.h"
+#include "store/types/numbered.h"
 
 namespace morvandel {
 

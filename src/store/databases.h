@@ -4,8 +4,8 @@
 #include <string>
 
 #include "records/errors.h"
-#include "store/curves.h"
-#include "store/numbered.h"
+#include "store/types/curves.h"
+#include "store/types/numbered.h"
 
 namespace morvandel {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "store/climate.h"
-#include "store/command.h"
 #include "store/hru.h"
 #include "store/hru_day.h"
-#include "store/reach.h"
-#include "store/reach_day.h"
-#include "store/reservoir.h"
+#include "store/routing/command.h"
+#include "store/routing/reach.h"
+#include "store/routing/reach_day.h"
+#include "store/routing/reservoir.h"
 #include "store/surroundings.h"
 
 namespace morvandel {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "records/file_name.h"
-#include "store/numbered.h"
+#include "store/types/numbered.h"
 
 namespace morvandel {
 

@@ -2,10 +2,10 @@
 
 #include "store/basin.h"
 #include "store/climate.h"
-#include "store/hydrograph.h"
-#include "store/numbered.h"
-#include "store/sediment_classes.h"
+#include "store/routing/hydrograph.h"
 #include "store/sums.h"
+#include "store/types/numbered.h"
+#include "store/types/sediment_classes.h"
 #include "store/urban_structures.h"
 
 namespace morvandel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/slots.h"
+#include "store/types/slots.h"
 
 namespace morvandel {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/numbered.h"
+#include "store/types/numbered.h"
 
 namespace morvandel {
 

@@ -1,4 +1,4 @@
-#include "climate/generator.h"
+#include "climate/generated/generator.h"
 
 #include <gtest/gtest.h>
 

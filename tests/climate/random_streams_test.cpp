@@ -1,4 +1,4 @@
-#include "climate/random_streams.h"
+#include "climate/generated/random_streams.h"
 
 #include <gtest/gtest.h>
 

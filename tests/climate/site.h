@@ -3,8 +3,8 @@
 #include <string>
 
 #include "climate/daily_weather.h"
-#include "climate/random_streams.h"
-#include "climate/statistics.h"
+#include "climate/generated/random_streams.h"
+#include "climate/generated/statistics.h"
 #include "formulas/dates.h"
 
 namespace morvandel::test {

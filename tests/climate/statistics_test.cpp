@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "climate/forecast.h"
+#include "climate/generated/forecast.h"
 #include "climate/site.h"
 #include "support/errors.h"
 

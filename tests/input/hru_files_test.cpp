@@ -3,8 +3,8 @@
 #include "input/hru/chemical_file.h"
 #include "input/hru/drainage_file.h"
 #include "input/hru/general_file.h"
-#include "input/hru/practice_file.h"
 #include "input/hru/septic_file.h"
+#include "input/management/practice_file.h"
 #include "support/errors.h"
 
 namespace morvandel {

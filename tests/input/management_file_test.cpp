@@ -1,4 +1,4 @@
-#include "input/hru/management_file.h"
+#include "input/management/management_file.h"
 
 #include <gtest/gtest.h>
 

@@ -4,16 +4,16 @@
 
 #include "formulas/dates.h"
 #include "output/day_sums.h"
-#include "output/headings.h"
 #include "output/reports/pesticide_summary.h"
 #include "output/reports/standard_report.h"
 #include "output/roll_up.h"
-#include "output/tables/hru_table.h"
-#include "output/tables/impoundment_table.h"
-#include "output/tables/reservoir_table.h"
-#include "output/tables/sediment_table.h"
-#include "output/tables/soil_table.h"
-#include "output/tables/subbasin_table.h"
+#include "output/tables/headings.h"
+#include "output/tables/land/hru_table.h"
+#include "output/tables/land/impoundment_table.h"
+#include "output/tables/land/soil_table.h"
+#include "output/tables/land/subbasin_table.h"
+#include "output/tables/routing/reservoir_table.h"
+#include "output/tables/routing/sediment_table.h"
 
 namespace morvandel::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "records/input_folder.h"
 #include "records/number_fields.h"
+#include "records/reading/input_folder.h"
 #include "records/text.h"
 #include "support/errors.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "records/output_file.h"
+#include "records/writing/output_file.h"
 #include "support/errors.h"
 
 namespace morvandel {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "crop/applications/fertilizer.h"
 #include "crop/growth/nutrient_uptake.h"
 #include "crop/growth/plant_classes.h"
 #include "crop/growth/roots.h"
 #include "crop/growth/water_uptake.h"
-#include "crop/management/fertilizer.h"
 #include "crop/management/schedule.h"
 #include "formulas/numbers.h"
 

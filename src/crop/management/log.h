@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "crop/applications/fertilizer.h"
 #include "crop/field.h"
-#include "crop/management/fertilizer.h"
 
 namespace morvandel {
 

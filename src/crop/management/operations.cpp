@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "crop/management/fertilizer.h"
-#include "crop/management/grazing.h"
+#include "crop/applications/fertilizer.h"
+#include "crop/applications/grazing.h"
+#include "crop/applications/irrigation.h"
+#include "crop/applications/spraying.h"
 #include "crop/management/harvest.h"
-#include "crop/management/irrigation.h"
 #include "crop/management/log.h"
-#include "crop/management/spraying.h"
 #include "crop/management/street_sweeping.h"
 #include "crop/management/tillage.h"
 #include "formulas/numbers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/hru/layer_records.h"
-#include "records/input_file.h"
+#include "records/reading/input_file.h"
 #include "store/parm.h"
 
 namespace morvandel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/input_file.h"
+#include "records/reading/input_file.h"
 #include "store/hru/subsurface.h"
 
 namespace morvandel {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/format.h"
-#include "store/numbered.h"
+#include "store/types/numbered.h"
 
 namespace morvandel {
 

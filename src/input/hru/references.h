@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/input_file.h"
+#include "records/reading/input_file.h"
 #include "store/databases.h"
 #include "store/watershed.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "store/basin.h"
-#include "store/numbered.h"
 #include "store/run_options.h"
+#include "store/types/numbered.h"
 
 namespace morvandel {
 

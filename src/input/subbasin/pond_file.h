@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/input_file.h"
-#include "records/input_folder.h"
+#include "records/reading/input_file.h"
+#include "records/reading/input_folder.h"
 #include "store/parm.h"
 
 namespace morvandel {

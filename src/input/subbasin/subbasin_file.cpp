@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "climate/forecast.h"
-#include "climate/statistics.h"
+#include "climate/generated/forecast.h"
+#include "climate/generated/statistics.h"
 #include "formulas/numbers.h"
 #include "input/hru/hru_files.h"
 #include "input/subbasin/pond_file.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "records/input_file.h"
-#include "records/input_folder.h"
-#include "records/output_file.h"
+#include "records/reading/input_file.h"
+#include "records/reading/input_folder.h"
+#include "records/writing/output_file.h"
 #include "store/parm.h"
 
 namespace morvandel {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "climate/weather_files.h"
-#include "records/input_file.h"
+#include "climate/measured/weather_files.h"
+#include "records/reading/input_file.h"
 #include "store/run_options.h"
 #include "store/subbasin.h"
 

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "records/input_file.h"
+#include "records/reading/input_file.h"
 #include "store/hru.h"
-#include "store/reach.h"
+#include "store/routing/reach.h"
 
 namespace morvandel {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "records/input_file.h"
-#include "store/numbered.h"
+#include "records/reading/input_file.h"
+#include "store/types/numbered.h"
 
 namespace morvandel {
 

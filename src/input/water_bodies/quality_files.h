@@ -1,8 +1,8 @@
 #pragma once
 
-#include "records/input_file.h"
+#include "records/reading/input_file.h"
 #include "store/basin.h"
-#include "store/reservoir.h"
+#include "store/routing/reservoir.h"
 
 // Both files may end anywhere, so an empty one gives the defaults.
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "records/input_file.h"
+#include "records/reading/input_file.h"
 #include "store/basin.h"
-#include "store/reach.h"
+#include "store/routing/reach.h"
 
 namespace morvandel {
 

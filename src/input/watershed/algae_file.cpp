@@ -4,7 +4,7 @@
 
 #include "formulas/numbers.h"
 #include "store/calendar.h"
-#include "store/numbered.h"
+#include "store/types/numbered.h"
 
 namespace morvandel {
 

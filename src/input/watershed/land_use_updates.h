@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "records/input_folder.h"
+#include "records/reading/input_folder.h"
 #include "store/parm.h"
 
 namespace morvandel {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/input_file.h"
-#include "store/hydrograph.h"
+#include "records/reading/input_file.h"
+#include "store/routing/hydrograph.h"
 #include "store/run_options.h"
 
 namespace morvandel {

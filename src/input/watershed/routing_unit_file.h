@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/input_file.h"
-#include "store/numbered.h"
+#include "records/reading/input_file.h"
+#include "store/types/numbered.h"
 
 namespace morvandel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "store/calendar.h"
-#include "store/hydrograph.h"
-#include "store/reach.h"
+#include "store/routing/hydrograph.h"
+#include "store/routing/reach.h"
 #include "store/subbasin.h"
 
 namespace morvandel {

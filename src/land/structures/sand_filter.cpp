@@ -8,7 +8,7 @@
 #include "formulas/precision.h"
 #include "land/structures/outlets.h"
 #include "land/structures/parcel.h"
-#include "records/record_writer.h"
+#include "records/writing/record_writer.h"
 #include "store/calendar.h"
 
 namespace morvandel {

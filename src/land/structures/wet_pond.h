@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/calendar.h"
-#include "store/hydrograph.h"
+#include "store/routing/hydrograph.h"
 #include "store/subbasin.h"
 
 namespace morvandel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "climate/random_streams.h"
+#include "climate/generated/random_streams.h"
 #include "formulas/numbers.h"
 #include "formulas/storms.h"
 #include "formulas/units.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/output_file.h"
+#include "records/writing/output_file.h"
 #include "store/hru.h"
 #include "store/hru_day.h"
 #include "store/surroundings.h"

@@ -1,6 +1,6 @@
 #include "output/reports/input_summary.h"
-#include "output/tables/channel_tables.h"
 #include "output/tables/layout.h"
+#include "output/tables/routing/channel_tables.h"
 
 namespace morvandel {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "output/tables/layout.h"
-#include "store/slots.h"
+#include "store/types/slots.h"
 
 namespace morvandel {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "output/period.h"
-#include "records/output_file.h"
+#include "records/writing/output_file.h"
 
 // What the tables have in common on the page.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/reach.h"
+#include "store/routing/reach.h"
 
 // A reach is a trapezoid. Above its banks lies a second one, the flood plain: five times as wide, with sides of 1 in 4.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/reach_day.h"
+#include "store/routing/reach_day.h"
 #include "store/surroundings.h"
 
 // Each method shares the inflow and the stored water between outflow, storage, transmission loss and evaporation, and

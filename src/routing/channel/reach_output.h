@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/reach_day.h"
+#include "store/routing/reach_day.h"
 #include "store/run_options.h"
 
 namespace morvandel {

@@ -5,14 +5,14 @@
 #include "formulas/numbers.h"
 #include "routing/channel/flow.h"
 #include "routing/channel/reach_output.h"
-#include "routing/channel/sediment.h"
-#include "routing/channel/sediment_by_class.h"
 #include "routing/channel/side_flows.h"
 #include "routing/hydrographs.h"
 #include "routing/irrigation.h"
 #include "routing/quality/bacteria.h"
 #include "routing/quality/pesticide.h"
 #include "routing/quality/water_quality.h"
+#include "routing/sediment/by_class.h"
+#include "routing/sediment/one_class.h"
 
 namespace morvandel {
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "store/hru.h"
-#include "store/reach_day.h"
+#include "store/routing/reach_day.h"
 #include "store/surroundings.h"
 
 // The water that enters or leaves a reach other than along its channel. `hrus` are those of its subbasin.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/basin.h"
-#include "store/reach_day.h"
+#include "store/routing/reach_day.h"
 
 namespace morvandel {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "store/hydrograph.h"
-#include "store/reach.h"
+#include "store/routing/hydrograph.h"
+#include "store/routing/reach.h"
 
 namespace morvandel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/basin.h"
-#include "store/reach.h"
+#include "store/routing/reach.h"
 
 // The reactions of algae, nitrogen, phosphorus and oxygen in a stream. Their unit of time is that of the reach's
 // rates: a day, or an hour when steps are routed.

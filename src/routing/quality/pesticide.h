@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formulas/units.h"
-#include "store/reach_day.h"
+#include "store/routing/reach_day.h"
 #include "store/surroundings.h"
 
 namespace morvandel {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/output_file.h"
-#include "store/reach_day.h"
+#include "records/writing/output_file.h"
+#include "store/routing/reach_day.h"
 #include "store/surroundings.h"
 
 // The algae, nutrients and oxygen in a reach. Each method leaves the concentrations of the outflow; a day or a step

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/hydrograph.h"
-#include "store/reservoir.h"
+#include "store/routing/hydrograph.h"
+#include "store/routing/reservoir.h"
 
 namespace morvandel {
 

@@ -3,7 +3,7 @@
 #include "formulas/areas.h"
 #include "formulas/units.h"
 #include "output/period.h"
-#include "output/tables/reservoir_table.h"
+#include "output/tables/routing/reservoir_table.h"
 #include "routing/hydrographs.h"
 #include "routing/irrigation.h"
 #include "routing/reservoir/quality.h"

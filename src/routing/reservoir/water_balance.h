@@ -1,9 +1,9 @@
 #pragma once
 
-#include "records/input_file.h"
+#include "records/reading/input_file.h"
 #include "store/calendar.h"
-#include "store/hydrograph.h"
-#include "store/reservoir.h"
+#include "store/routing/hydrograph.h"
+#include "store/routing/reservoir.h"
 #include "store/subbasin.h"
 
 namespace morvandel {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/numbered.h"
 #include "store/sums.h"
+#include "store/types/numbered.h"
 
 namespace morvandel {
 

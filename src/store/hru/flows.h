@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/sediment_classes.h"
+#include "store/types/sediment_classes.h"
 
 namespace morvandel {
 

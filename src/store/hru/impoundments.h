@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/curves.h"
-#include "store/numbered.h"
-#include "store/sediment_classes.h"
+#include "store/types/curves.h"
+#include "store/types/numbered.h"
+#include "store/types/sediment_classes.h"
 
 namespace morvandel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/numbered.h"
+#include "store/types/numbered.h"
 
 namespace morvandel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "records/errors.h"
-#include "store/channel.h"
-#include "store/numbered.h"
+#include "store/routing/channel.h"
+#include "store/types/numbered.h"
 
 namespace morvandel {
 

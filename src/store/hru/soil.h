@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "store/cached.h"
-#include "store/numbered.h"
+#include "store/types/cached.h"
+#include "store/types/numbered.h"
 
 namespace morvandel {
 

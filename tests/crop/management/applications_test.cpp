@@ -1,8 +1,8 @@
+#include "crop/applications/fertilizer.h"
+#include "crop/applications/periods.h"
+#include "crop/applications/spraying.h"
 #include "crop/farm.h"
-#include "crop/management/fertilizer.h"
 #include "crop/management/operations.h"
-#include "crop/management/periods.h"
-#include "crop/management/spraying.h"
 
 namespace morvandel {
 namespace {

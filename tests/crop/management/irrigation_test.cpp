@@ -1,4 +1,4 @@
-#include "crop/management/irrigation.h"
+#include "crop/applications/irrigation.h"
 
 #include "crop/farm.h"
 #include "crop/management/operations.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "routing/channel/one_reach.h"
-#include "routing/channel/sediment_by_class.h"
-#include "routing/channel/transport_capacity.h"
+#include "routing/sediment/by_class.h"
+#include "routing/sediment/transport_capacity.h"
 
 namespace morvandel {
 namespace {

@@ -1,0 +1,145 @@
+#include "climate/measured/gauge_network.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "formulas/dates.h"
+#include "formulas/numbers.h"
+
+namespace morvandel {
+namespace {
+
+constexpr int most_gauges_in_file = 300;
+
+const Format date_record("(i4,i3)");
+const Format step_record("(i4,i3,i2,1x,i2,300f6.2)");
+const Format wrong_date_line(
+    "(10x,'ERROR: Precipitation data dates do not match for',' simulation year: ',i4,' and julian date: ',i3)");
+
+struct Date {
+    int year = 0;
+    int day = 0;
+
+    bool is(const Calendar& calendar) const { return year == calendar.iyr && day == calendar.iida; }
+};
+
+[[noreturn]] void fail_at_end(const InputFile& file, const char* content, const Calendar& calendar) {
+    file.fail(std::string("expected ") + content + " of " + day_text(calendar) + ", found the end of the file");
+}
+
+int gauges_in(int file, const GaugeFiles& files) {
+    const std::int64_t remaining = files.total - std::int64_t{file - 1} * files.per_file;
+    const std::int64_t room = file == files.names.size() ? remaining : files.per_file;
+    return static_cast<int>(std::max<std::int64_t>(std::min(remaining, room), 0));
+}
+
+GaugeFile open_gauge_file(const InputFolder& folder, const FileName& name, const GaugeLayout& layout, int gauges) {
+    GaugeFile file;
+    if (name.blank()) return file;
+    file.named = true;
+    file.records = folder.open(name);
+    require_range(name.named_at, "the number of gauges in " + name.name, gauges, 0, most_gauges_in_file);
+    file.today.resize(gauges * layout.values_per_gauge);
+    file.records.skip_title();
+    if (layout.elevations != nullptr) {
+        file.records.skip(2, "the heading");
+        file.elevations.resize(gauges);
+        file.records.columns(*layout.elevations, "the gauge elevations", file.elevations);
+    }
+    return file;
+}
+
+/// A step has a separator between hour and minute; a record that holds a whole day has none.
+bool next_is_step(InputFile& file) {
+    constexpr std::size_t separator = 9;
+    const std::optional<std::string_view> line = file.optional_line();
+    if (!line) return false;
+    const bool is_step = line->size() > separator && (*line)[separator] != ' ';
+    file.step_back();
+    return is_step;
+}
+
+/// One missing step makes the whole day missing.
+void add_step(float& total, float rain) {
+    if (is_missing(total)) return;
+    total = is_missing(rain) ? rain : total + rain;
+}
+
+}  // namespace
+
+GaugeNetwork::GaugeNetwork(const InputFolder& folder, const GaugeFiles& files, const GaugeLayout& layout, int nstep)
+    : names_(files), layout_(&layout) {
+    for (int number = 1; number <= files.names.size(); ++number) {
+        GaugeFile& file = files_.add(open_gauge_file(folder, files.names(number), layout, gauges_in(number, files)));
+        file.steps = Numbered<Numbered<float>>(nstep, file.today);
+    }
+}
+
+void GaugeNetwork::read_day(const Calendar& calendar, OutputFile& input_std) {
+    for (GaugeFile& file : files_) {
+        if (!file.named) continue;
+        if (at_start_) find_first_day(file, calendar);
+        if (!file.steps.empty()) {
+            read_steps(file, calendar, input_std);
+        } else if (!file.records.columns_unless_ended(*layout_->day, layout_->content, file.today)) {
+            fail_at_end(file.records, layout_->content, calendar);
+        }
+    }
+    at_start_ = false;
+}
+
+void GaugeNetwork::find_first_day(GaugeFile& file, const Calendar& calendar) const {
+    Date date;
+    do {
+        if (!file.records.columns_unless_ended(date_record, "the date", date.year, date.day)) {
+            fail_at_end(file.records, layout_->content, calendar);
+        }
+    } while (!date.is(calendar) && !(layout_->may_lack_dates && date.year + date.day <= 0));
+    file.records.step_back();
+}
+
+void GaugeNetwork::read_steps(GaugeFile& file, const Calendar& calendar, OutputFile& input_std) const {
+    const auto read_dated = [&](const Format& format, auto&... values) {
+        Date date;
+        if (!file.records.columns_unless_ended(format, layout_->content, date.year, date.day, values...)) {
+            fail_at_end(file.records, layout_->content, calendar);
+        }
+        if (!at_start_ && !date.is(calendar)) input_std.write(wrong_date_line, calendar.iyr, calendar.iida);
+    };
+
+    if (!next_is_step(file.records)) {
+        read_dated(*layout_->day, file.today);
+        for (Numbered<float>& step : file.steps) step.fill(0);
+        return;
+    }
+    file.today.fill(0);
+    for (Numbered<float>& step : file.steps) {
+        int hour = 0;
+        int minute = 0;
+        read_dated(step_record, hour, minute, step);
+        for (int column = 1; column <= step.size(); ++column) add_step(file.today(column), step(column));
+    }
+}
+
+float GaugeNetwork::value(int gauge, int which) const {
+    const auto [file, column] = place_of(gauge, names_);
+    return files_(file).today((column - 1) * layout_->values_per_gauge + which);
+}
+
+void GaugeNetwork::copy_steps(int gauge, Series& rain) const {
+    const auto [file, column] = place_of(gauge, names_);
+    for (int step = 1; step <= rain.size(); ++step) rain(step) = files_(file).steps(step)(column);
+}
+
+float GaugeNetwork::elevation(int gauge) const {
+    const auto [file, column] = place_of(gauge, names_);
+    return real(files_(file).elevations(column));
+}
+
+GaugePlace place_of(int gauge, const GaugeFiles& files) {
+    if (files.names.size() == 1) return {1, gauge};
+    const int files_before = std::min((gauge - 1) / files.per_file, files.names.size() - 1);
+    return {files_before + 1, gauge - files_before * files.per_file};
+}
+
+}  // namespace morvandel

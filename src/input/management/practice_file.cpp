@@ -1,0 +1,67 @@
+#include "input/management/practice_file.h"
+
+#include <cmath>
+
+#include "formulas/dates.h"
+#include "formulas/numbers.h"
+#include "input/hru/references.h"
+#include "records/text.h"
+
+namespace morvandel {
+
+namespace {
+
+const Format practice_format(
+    "(1x,i2,1x,i2,5x,i4,1x,i2,1x,i4,1x,i3,1x,f6.2,1x,f12.5,1x,f6.2,1x,f11.5,1x,f8.2,1x,f6.2,1x,f5.2)");
+
+/// The next line, with 0 from its first faulty field on.
+Practice read_practice(InputFile& file) {
+    Practice practice;
+    int month = 0;
+    int day = 0;
+    int code = 0;
+    int unused = 0;
+    file.optional_columns(practice_format, month, day, practice.iopyr, code, practice.choice, unused, practice.values);
+    practice.line = file.location();
+    practice.mgt_ops = static_cast<Practice::Code>(code);
+    practice.iopday = jdt(day, require_range(practice.line, "the month", month, 0, 12));
+    return practice;
+}
+
+void complete_drains(Practice& drains) {
+    float& impervious_depth = drains.values(5);
+    impervious_depth = at_least_negligible_or(impervious_depth, 6000);
+}
+
+void complete_waterway(Practice& waterway, const HruGeometry& hru) {
+    float& roughness = waterway.values(1);
+    float& transport = waterway.values(2);
+    float& depth = waterway.values(3);
+    const float width = waterway.values(4);
+    float& length = waterway.values(5);
+    float& slope = waterway.values(6);
+    roughness = positive_or(roughness, 0.35f);
+    transport = positive_or(transport, 0.005f);
+    depth = positive_or(depth, 3.0f / 64 * width);
+    length = positive_or(length, std::sqrt(hru.hru_km));
+    slope = positive_or(slope, 0.75f * hru.hru_slp);
+}
+
+}  // namespace
+
+void readops(InputFile& file, Hru& hru, const Database<Crop>& crops) {
+    file.optional_skip();
+    while (const std::optional<std::string_view> line = file.optional_line()) {
+        if (is_blank(*line)) continue;
+        file.step_back();
+        Practice& practice = hru.practices.add(read_practice(file));
+        switch (practice.mgt_ops) {
+            case Practice::tile_drains: complete_drains(practice); break;
+            case Practice::grassed_waterway: complete_waterway(practice, hru); break;
+            case Practice::crop_update: require_within(practice.line, "the crop", practice.choice, crops); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace morvandel

@@ -1,0 +1,86 @@
+#include "records/reading/input_file.h"
+
+#include "records/text.h"
+
+namespace morvandel {
+
+void InputFile::skip(int count, std::string_view label) {
+    for (int n = 0; n < count; ++n) line(label);
+}
+
+bool InputFile::optional_skip(int count) {
+    for (int n = 0; n < count; ++n) {
+        if (!lines_.next()) return false;
+    }
+    return true;
+}
+
+std::string_view InputFile::line(std::string_view label) {
+    const std::optional<std::string_view> text = lines_.next();
+    if (!text) require({ReadStatus::end_of_file, "a line"}, label);
+    return *text;
+}
+
+bool InputFile::at_end() {
+    if (!lines_.next()) return true;
+    lines_.step_back();
+    return false;
+}
+
+float InputFile::real(std::string_view label) {
+    float value = 0;
+    list(label, value);
+    return value;
+}
+
+int InputFile::integer(std::string_view label) {
+    int value = 0;
+    list(label, value);
+    return value;
+}
+
+int InputFile::integer(std::string_view label, int lowest, int highest) {
+    const int value = integer(label);
+    return require_range(location(), label, value, lowest, highest);
+}
+
+float InputFile::optional_real(std::string_view label) {
+    float value = 0;
+    optional(label, value);
+    return value;
+}
+
+int InputFile::optional_integer(std::string_view label) {
+    int value = 0;
+    optional(label, value);
+    return value;
+}
+
+FileName InputFile::name_in(std::string_view field) const {
+    return {caps(field.substr(0, name_width)), location()};
+}
+
+FileName InputFile::name_as_written_in(std::string_view field) const {
+    return {std::string(trimmed(field.substr(0, name_width))), location()};
+}
+
+void InputFile::require(const ReadResult& result, std::string_view label) const {
+    if (result.status == ReadStatus::ok) return;
+    fail("expected " + std::string(result.expected) + " for " + std::string(label) + ", found " +
+         (result.status == ReadStatus::end_of_file ? "the end of the file" : result.found));
+}
+
+bool InputFile::require_unless_ended(const ReadResult& result, std::string_view label) const {
+    if (result.status == ReadStatus::end_of_file) return false;
+    require(result, label);
+    return true;
+}
+
+int require_range(const Location& where, std::string_view label, int value, int lowest, int highest) {
+    if (value >= lowest && value <= highest) return value;
+    const std::string wanted = highest < lowest ? "no reference, since none exists,"
+                                                : std::to_string(lowest) + " to " + std::to_string(highest);
+    throw Error(where, "expected " + wanted + " for " + std::string(label) + ", found " + std::to_string(value));
+}
+
+}  // namespace morvandel

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "records/file_name.h"
+#include "records/reading/record_reader.h"
+
+namespace morvandel {
+
+/// An input file, read record by record. It counts the lines and reports the errors, so that a reader need not.
+///
+/// A `label` says in a message what was being read. Targets are numbers, strings, and rows of them. The `optional`
+/// reads never fail: at the end of the file or at a bad value the targets keep what they had.
+class InputFile {
+public:
+    /// A file without lines.
+    InputFile() : lines_("", "") {}
+    explicit InputFile(LineReader lines) : lines_(std::move(lines)) {}
+
+    /// A file held in memory.
+    InputFile(std::string name, std::string_view text) : lines_(std::move(name), text) {}
+
+    // Whole lines
+
+    void skip_title() { skip(1, "the title"); }
+    void skip_heading() { skip(1, "a heading"); }
+    void skip(int count, std::string_view label);
+
+    /// Passes over as many of `count` lines as the file has; false if it ends first.
+    bool optional_skip(int count = 1);
+
+    /// Valid until the next read.
+    std::string_view line(std::string_view label);
+    std::optional<std::string_view> optional_line() { return lines_.next(); }
+
+    /// The next read starts on the line last read.
+    void step_back() { lines_.step_back(); }
+    void rewind() { lines_.rewind(); }
+    bool at_end();
+
+    // Free format
+
+    float real(std::string_view label);
+    int integer(std::string_view label);
+
+    /// An integer that must lie from `lowest` to `highest`.
+    int integer(std::string_view label, int lowest, int highest);
+
+    template <class... T>
+    void list(std::string_view label, T&&... targets) {
+        require(read_free_format(lines_, {Target(targets)...}), label);
+    }
+
+    /// Here the label only tells the reader of the code which record this is.
+    template <class... T>
+    ReadStatus optional(std::string_view /*label*/, T&&... targets) {
+        return read_free_format(lines_, {Target(targets)...}).status;
+    }
+
+    /// 0 at the end of the file or at a bad value.
+    float optional_real(std::string_view label);
+    int optional_integer(std::string_view label);
+
+    /// Like `list`, but false where the file ends.
+    template <class... T>
+    bool list_unless_ended(std::string_view label, T&&... targets) {
+        return require_unless_ended(read_free_format(lines_, {Target(targets)...}), label);
+    }
+
+    // Fixed columns
+
+    template <class... T>
+    void columns(const Format& format, std::string_view label, T&&... targets) {
+        require(read_fixed_columns(lines_, format, {Target(targets)...}), label);
+    }
+
+    template <class... T>
+    ReadStatus optional_columns(const Format& format, T&&... targets) {
+        return read_fixed_columns(lines_, format, {Target(targets)...}).status;
+    }
+
+    /// Like `columns`, but false where the file ends.
+    template <class... T>
+    bool columns_unless_ended(const Format& format, std::string_view label, T&&... targets) {
+        return require_unless_ended(read_fixed_columns(lines_, format, {Target(targets)...}), label);
+    }
+
+    // File names
+
+    static constexpr std::size_t name_width = 13;
+
+    /// The name at the start of the next line, in its `caps` form.
+    FileName file_name(std::string_view label) { return name_in(line(label)); }
+
+    /// The name at the start of `field`, which is part of the line last read, in its `caps` form.
+    FileName name_in(std::string_view field) const;
+
+    /// Likewise, but with its capitals kept.
+    FileName name_as_written_in(std::string_view field) const;
+
+    // Errors
+
+    /// The line last read.
+    Location location() const { return lines_.location(); }
+
+    [[noreturn]] void fail(const std::string& message) const { throw Error(location(), message); }
+
+private:
+    void require(const ReadResult& result, std::string_view label) const;
+    bool require_unless_ended(const ReadResult& result, std::string_view label) const;
+
+    LineReader lines_;
+};
+
+/// Returns `value`, or fails at `where` if it does not lie from `lowest` to `highest`.
+int require_range(const Location& where, std::string_view label, int value, int lowest, int highest);
+
+}  // namespace morvandel

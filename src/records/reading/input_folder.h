@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "records/file_name.h"
+#include "records/reading/input_file.h"
+
+namespace morvandel {
+
+/// Opens input files. A name is tried as it is and then in its `caps` form.
+class InputFolder {
+public:
+    /// The current folder.
+    InputFolder() = default;
+    explicit InputFolder(const std::string& path) : prefix_(path + "/") {}
+
+    /// A blank name or a missing file is an error at the line that named it.
+    InputFile open(const FileName& file) const;
+
+    /// A blank name or a missing file reads as an empty file; a missing one that an input named gets a warning.
+    InputFile open_optional(const FileName& file) const;
+
+    /// Notes a file that the run will write. To name it as an input, or to reserve it again, is an error.
+    void reserve_for_output(const FileName& file);
+
+    /// Fails if `file` is reserved for output. For inputs that are opened only later in the run.
+    void require_not_reserved(const FileName& file) const;
+
+private:
+    Stream try_open(const FileName& file) const;
+
+    std::string prefix_;
+    std::vector<std::string> reserved_;
+};
+
+}  // namespace morvandel

@@ -1,0 +1,69 @@
+#include "records/reading/line_reader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace morvandel {
+
+LineReader::LineReader(std::string name, Stream stream) : name_(std::move(name)), stream_(std::move(stream)) {}
+
+LineReader::LineReader(std::string name, std::string_view text)
+    : name_(std::move(name)), buffer_(new char[text.size()]), capacity_(text.size()), size_(text.size()) {
+    std::copy(text.begin(), text.end(), buffer_.get());
+}
+
+std::optional<std::string_view> LineReader::next() {
+    const auto unread = [this] { return std::string_view(buffer_.get() + next_start_, size_ - next_start_); };
+    std::size_t length = unread().find('\n');
+    while (length == std::string_view::npos && refill()) length = unread().find('\n');
+
+    met_end_ = unread().empty();
+    if (met_end_) return std::nullopt;
+    std::string_view line = unread().substr(0, length);
+    line_start_ = next_start_;
+    next_start_ = std::min(next_start_ + line.size() + 1, size_);
+    ++line_;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+void LineReader::step_back() {
+    next_start_ = line_start_;
+    --line_;
+}
+
+void LineReader::rewind() {
+    if (stream_) {
+        std::rewind(stream_.get());
+        size_ = 0;
+    }
+    line_start_ = next_start_ = 0;
+    line_ = 0;
+    met_end_ = false;
+}
+
+/// Drops the lines already given and reads on; false when the file has no more.
+bool LineReader::refill() {
+    constexpr std::size_t least_capacity = std::size_t{16} * 1024;
+    if (!stream_ || std::feof(stream_.get()) != 0) return false;
+
+    const std::string_view unread(buffer_.get() + next_start_, size_ - next_start_);
+    if (unread.size() == capacity_) {
+        capacity_ = std::max(2 * capacity_, least_capacity);
+        std::unique_ptr<char[]> larger(new char[capacity_]);
+        std::copy(unread.begin(), unread.end(), larger.get());
+        buffer_ = std::move(larger);
+    } else {
+        std::memmove(buffer_.get(), unread.data(), unread.size());
+    }
+    next_start_ = 0;
+    size_ = unread.size() + std::fread(buffer_.get() + unread.size(), 1, capacity_ - unread.size(), stream_.get());
+    if (std::ferror(stream_.get()) != 0) {
+        throw Error({name_, 0}, std::string("cannot read the file: ") + std::strerror(errno));
+    }
+    return size_ > unread.size();
+}
+
+}  // namespace morvandel

@@ -1,0 +1,239 @@
+#include "records/reading/record_reader.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "records/number_fields.h"
+#include "records/text.h"
+
+namespace morvandel {
+namespace {
+
+const char* kind_of(int /*target*/) {
+    return "a whole number";
+}
+
+const char* kind_of(float /*target*/) {
+    return "a number";
+}
+
+const char* kind_of(const std::string& /*target*/) {
+    return "a text";
+}
+
+bool store(int& target, std::string_view text, int /*implied_decimals*/) {
+    const std::optional<int> value = parse_integer(text);
+    target = value.value_or(target);
+    return value.has_value();
+}
+
+bool store(float& target, std::string_view text, int implied_decimals) {
+    const std::optional<float> value = parse_real(text, implied_decimals);
+    target = value.value_or(target);
+    return value.has_value();
+}
+
+/// Has `reader` fill one target after the other, until one fails.
+template <class Reader>
+ReadResult fill(Reader& reader, Targets targets) {
+    ReadResult result;
+    const auto fill_row = [&](auto row) {
+        for (auto& target : row) {
+            result.status = reader.read(target);
+            if (result.status == ReadStatus::ok) continue;
+            result.expected = kind_of(target);
+            if (result.status == ReadStatus::bad_value) result.found = reader.found();
+            return false;
+        }
+        return true;
+    };
+    for (const Target& target : targets) {
+        if (!std::visit(fill_row, target.content)) break;
+    }
+    return result;
+}
+
+class FreeFormatReader {
+public:
+    explicit FreeFormatReader(LineReader& lines) : lines_(lines) {}
+
+    template <class Number>
+    ReadStatus read(Number& target) {
+        if (!advance()) return ReadStatus::end_of_file;
+        if (value_.empty()) return ReadStatus::ok;
+        const bool has_digit = std::any_of(value_.begin(), value_.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return has_digit && store(target, value_, 0) ? ReadStatus::ok : ReadStatus::bad_value;
+    }
+
+    ReadStatus read(std::string& target) {
+        if (!advance()) return ReadStatus::end_of_file;
+        const bool in_quotation_marks = value_.size() >= 2 && is_quote(value_.front());
+        if (!value_.empty()) target = in_quotation_marks ? value_.substr(1, value_.size() - 2) : value_;
+        return ReadStatus::ok;
+    }
+
+    std::string found() const { return in_quotes(value_); }
+
+private:
+    static bool is_quote(char c) { return c == '\'' || c == '"'; }
+    static bool ends_value(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
+
+    /// Moves `value_` on; it is empty where the list gives no value. False at the end of the file.
+    bool advance() {
+        if (repeats_left_ > 0) {
+            --repeats_left_;
+            return true;
+        }
+        value_ = {};
+        while (skip_to_text()) {
+            if (rest_.front() == '/') return true;
+            if (rest_.front() != ',') {
+                take_value();
+                return true;
+            }
+            rest_.remove_prefix(1);
+            if (!comma_follows_value_) return true;
+            comma_follows_value_ = false;
+        }
+        return false;
+    }
+
+    bool skip_to_text() {
+        for (rest_ = trimmed(rest_); rest_.empty(); rest_ = trimmed(rest_)) {
+            const std::optional<std::string_view> line = lines_.next();
+            if (!line) return false;
+            rest_ = *line;
+        }
+        return true;
+    }
+
+    void take_value() {
+        std::size_t length = is_quote(rest_.front()) ? rest_.find(rest_.front(), 1) + 1 : 0;
+        while (length < rest_.size() && !ends_value(rest_[length])) ++length;
+        value_ = rest_.substr(0, length);
+        rest_.remove_prefix(length);
+        comma_follows_value_ = true;
+
+        const std::size_t star = value_.find('*');
+        const int count = star == std::string_view::npos ? 0 : parse_integer(value_.substr(0, star)).value_or(0);
+        if (count > 0) {
+            repeats_left_ = count - 1;
+            value_.remove_prefix(star + 1);
+        }
+    }
+
+    LineReader& lines_;
+    std::string_view rest_;  ///< of the current line
+    std::string_view value_;
+    int repeats_left_ = 0;
+    bool comma_follows_value_ = false;  ///< the next comma only closes the value before it
+};
+
+class FixedColumnReader {
+public:
+    FixedColumnReader(LineReader& lines, const Format& format) : lines_(lines), format_(format) { next_line(); }
+
+    template <class Number>
+    ReadStatus read(Number& target) {
+        if (!next_field()) return ReadStatus::end_of_file;
+        if (field_->kind == Edit::Kind::text || std::is_integral_v<Number> != (field_->kind == Edit::Kind::integer)) {
+            throw std::logic_error("a variable does not fit the kind of its field");
+        }
+        cut(static_cast<std::size_t>(field_->width));
+        if (const std::size_t comma = text_.find(','); comma != std::string_view::npos) {  // it ends a number early
+            text_ = text_.substr(0, comma);
+            column_ = start_ + comma + 1;
+        }
+        return store(target, text_, field_->digits) ? ReadStatus::ok : ReadStatus::bad_value;
+    }
+
+    ReadStatus read(std::string& target) {
+        if (!next_field()) return ReadStatus::end_of_file;
+        if (field_->kind != Edit::Kind::text) throw std::logic_error("a text does not fit the kind of its field");
+        const auto width = static_cast<std::size_t>(field_->width);
+        cut(width == 0 ? line_.size() : width);
+        target = width == 0 ? std::string(text_) : padded(text_, width);
+        return ReadStatus::ok;
+    }
+
+    /// Carries out the edits that follow the last value; false if they run past the end of the file.
+    bool finish() {
+        if (uses_left_ == 0) run_to_field();
+        return has_line_;
+    }
+
+    std::string found() const {
+        return in_quotes(trimmed(text_)) + " in columns " + std::to_string(start_ + 1) + "-" + std::to_string(column_);
+    }
+
+private:
+    void next_line() {
+        const std::optional<std::string_view> line = lines_.next();
+        has_line_ = line.has_value();
+        line_ = line.value_or("");
+        column_ = 0;
+    }
+
+    void cut(std::size_t width) {
+        start_ = column_;
+        column_ += width;
+        text_ = line_.substr(std::min(start_, line_.size()), width);
+    }
+
+    bool next_field() {
+        if (uses_left_ == 0) {
+            while (!run_to_field()) {
+                next_ = format_.restart();
+                if (!format_.restarts_on_same_record()) next_line();
+            }
+            field_ = &format_.edits()[next_++];
+            uses_left_ = field_->repeat;
+        }
+        --uses_left_;
+        return has_line_;
+    }
+
+    /// Carries out the edits before the next field; false if the format ends first.
+    bool run_to_field() {
+        for (; next_ < format_.edits().size(); ++next_) {
+            const Edit& edit = format_.edits()[next_];
+            switch (edit.kind) {
+                case Edit::Kind::literal: column_ += edit.literal.size(); break;
+                case Edit::Kind::skip: column_ += static_cast<std::size_t>(edit.width); break;
+                case Edit::Kind::tab: column_ = static_cast<std::size_t>(edit.width - 1); break;
+                case Edit::Kind::new_record:
+                    for (int n = 0; n < edit.repeat; ++n) next_line();
+                    break;
+                default: return true;
+            }
+        }
+        return false;
+    }
+
+    LineReader& lines_;
+    const Format& format_;
+    std::string_view line_;
+    bool has_line_ = false;
+    std::size_t column_ = 0;  ///< from 0
+    std::size_t start_ = 0;   ///< of the field last cut
+    std::string_view text_;   ///< of the field last cut
+    std::size_t next_ = 0;
+    const Edit* field_ = nullptr;
+    int uses_left_ = 0;
+};
+
+}  // namespace
+
+ReadResult read_free_format(LineReader& lines, Targets targets) {
+    FreeFormatReader reader(lines);
+    return fill(reader, targets);
+}
+
+ReadResult read_fixed_columns(LineReader& lines, const Format& format, Targets targets) {
+    FixedColumnReader reader(lines, format);
+    ReadResult result = fill(reader, targets);
+    if (result.status == ReadStatus::ok && !reader.finish()) return {ReadStatus::end_of_file, "a line"};
+    return result;
+}
+
+}  // namespace morvandel

@@ -1,0 +1,182 @@
+#include "records/writing/record_writer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <stdexcept>
+
+#include "records/number_fields.h"
+
+namespace morvandel {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "unformatted records are little-endian");
+
+template <class T>
+std::string_view bytes_of(std::span<const T> values) {
+    return {reinterpret_cast<const char*>(values.data()), values.size_bytes()};
+}
+
+template <class T>
+std::string_view bytes_of(const T& value) {
+    return bytes_of(std::span<const T>(&value, 1));
+}
+
+std::string_view bytes_of(std::string_view text) {
+    return text;
+}
+
+std::string_view bytes_of(const Value& value) {
+    return std::visit([](const auto& content) { return bytes_of(content); }, value.content);
+}
+
+[[noreturn]] void mismatch() {
+    throw std::logic_error("a value does not fit the kind of its field");
+}
+
+auto writer_of(const Edit& field) {
+    if (field.kind == Edit::Kind::fixed) return write_fixed;
+    if (field.kind == Edit::Kind::exponential) return write_exponential;
+    if (field.kind == Edit::Kind::scientific) return write_scientific;
+    mismatch();
+}
+
+}  // namespace
+
+/// Takes the values one by one through the fields of a format.
+class RecordWriter::FieldWalk {
+public:
+    FieldWalk(RecordWriter& writer, const Format& format) : writer_(writer), format_(format) {}
+
+    void operator()(int number) {
+        const Edit& field = next_field();
+        if (field.kind != Edit::Kind::integer) mismatch();
+        write_integer(claim(field), field.width, field.digits, number);
+    }
+
+    void operator()(float number) { (*this)(std::span<const float>(&number, 1)); }
+
+    /// As many at a time as one edit serves.
+    void operator()(std::span<const float> numbers) {
+        while (!numbers.empty()) {
+            const Edit& field = next_field();
+            const std::size_t count = std::min(numbers.size(), static_cast<std::size_t>(uses_left_) + 1);
+            uses_left_ -= static_cast<int>(count) - 1;
+            writer_of(field)(claim(field, count), field.width, field.digits, numbers.first(count));
+            numbers = numbers.subspan(count);
+        }
+    }
+
+    /// Shorter text is right-aligned, longer text is cut.
+    void operator()(std::string_view text) {
+        const Edit& field = next_field();
+        if (field.kind != Edit::Kind::text) mismatch();
+        if (field.width == 0) return writer_.put(text);
+        const auto width = static_cast<std::size_t>(field.width);
+        text = text.substr(0, width);
+        std::copy(text.begin(), text.end(), std::fill_n(claim(field), width - text.size(), ' '));
+    }
+
+    void operator()(std::span<const int> numbers) {
+        for (const int number : numbers) (*this)(number);
+    }
+
+    void finish() {
+        if (uses_left_ == 0) run_to_field();
+        writer_.end_line();
+    }
+
+    void finish_part() {
+        const auto rest = std::span(format_.edits()).subspan(next_);
+        if (uses_left_ == 0 && std::ranges::none_of(rest, &Edit::takes_value)) run_to_field();
+    }
+
+private:
+    char* claim(const Edit& field, std::size_t count = 1) {
+        return writer_.claim(count * static_cast<std::size_t>(field.width));
+    }
+
+    const Edit& next_field() {
+        if (uses_left_ == 0) {
+            while (!run_to_field()) {
+                next_ = format_.restart();
+                if (!format_.restarts_on_same_record()) writer_.end_line();
+            }
+            field_ = &format_.edits()[next_++];
+            uses_left_ = field_->repeat;
+        }
+        --uses_left_;
+        return *field_;
+    }
+
+    /// Carries out the edits before the next field; false if the format ends first.
+    bool run_to_field() {
+        for (; next_ < format_.edits().size(); ++next_) {
+            const Edit& edit = format_.edits()[next_];
+            const auto width = static_cast<std::size_t>(edit.width);
+            switch (edit.kind) {
+                case Edit::Kind::literal: writer_.put(edit.literal); break;
+                case Edit::Kind::skip: writer_.position_ += width; break;
+                case Edit::Kind::tab: writer_.position_ = writer_.line_start_ + width - 1; break;
+                case Edit::Kind::new_record:
+                    for (int n = 0; n < edit.repeat; ++n) writer_.end_line();
+                    break;
+                default: return true;
+            }
+        }
+        return false;
+    }
+
+    RecordWriter& writer_;
+    const Format& format_;
+    std::size_t next_ = 0;
+    const Edit* field_ = nullptr;
+    int uses_left_ = 0;
+};
+
+void RecordWriter::write(const Format& format, Values values) {
+    FieldWalk walk(*this, format);
+    for (const Value& value : values) std::visit(walk, value.content);
+    walk.finish();
+}
+
+void RecordWriter::write_part(const Format& format, Values values) {
+    FieldWalk walk(*this, format);
+    for (const Value& value : values) std::visit(walk, value.content);
+    walk.finish_part();
+}
+
+void RecordWriter::write_line(std::string_view text) {
+    put(text);
+    end_line();
+}
+
+void RecordWriter::write_unformatted(Values values) {
+    std::uint32_t length = 0;
+    for (const Value& value : values) length += static_cast<std::uint32_t>(bytes_of(value).size());
+    put(bytes_of(length));
+    for (const Value& value : values) put(bytes_of(value));
+    put(bytes_of(length));
+    line_start_ = end_;
+}
+
+char* RecordWriter::claim(std::size_t width) {
+    const std::size_t start = position_;
+    position_ += width;
+    if (position_ > buffer_.size()) buffer_.resize(2 * position_);
+    if (start > end_) std::fill(buffer_.data() + end_, buffer_.data() + start, ' ');
+    end_ = std::max(end_, position_);
+    return buffer_.data() + start;
+}
+
+void RecordWriter::put(std::string_view bytes) {
+    if (!bytes.empty()) std::copy(bytes.begin(), bytes.end(), claim(bytes.size()));
+}
+
+void RecordWriter::end_line() {
+    position_ = end_;
+    *claim(1) = '\n';
+    line_start_ = end_;
+}
+
+}  // namespace morvandel
