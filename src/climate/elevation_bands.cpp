@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "climate/generated/generator.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -13,8 +14,8 @@ float spread_over_bands(Hru& hru, const SubbasinClimate& site, const StationElev
 
     for (int number = 1; number <= band_count && site.bands(number).elevb_fr >= 0; ++number) {
         const ElevationBand& band = site.bands(number);
-        const float warming = (band.elevb - stations.temperature) * site.tlaps / 1000;
-        const float added_rain = (band.elevb - stations.rain) * site.plaps / 1000;
+        const float warming = (band.elevb - stations.temperature) * site.tlaps / m_per_km;
+        const float added_rain = (band.elevb - stations.rain) * site.plaps / m_per_km;
         const BandWeather weather{
             .pcpband = station.subp > trace_of_rain ? std::max(station.subp + added_rain, 0.0f) : 0,
             .tavband = station.tmpav + warming,

@@ -6,6 +6,9 @@
 
 namespace morvandel {
 
+/// The thickness, mm, of the layer that is cut off the top of every soil to meet the runoff.
+constexpr float thin_layer = 10;
+
 /// The slope length and steepness factor of the USLE, for a slope of `length` m and `slope` m/m.
 float slope_factor(float length, float slope);
 

@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
+
+/// In a run that routes steps, ponds and reservoirs evaporate this share of the potential ET, whatever their files say.
+constexpr float step_evaporation_over_pet = 0.6f;
 
 /// The storage, m3, at which a pond or reservoir is run in a month without a target of its own.
 ///
@@ -37,7 +41,7 @@ struct Algae {
 /// Algae follow the `phosphorus`, kg, in `volume` m3 of a pond or reservoir, and cloud its water.
 inline Algae algae_fed_by(float phosphorus, float volume, float production, float clarity) {
     constexpr float trace = 1e-4f;  // mg/m3
-    const float concentration = phosphorus * 1e6f / volume;
+    const float concentration = phosphorus * mg_per_kg / volume;
     if (concentration <= trace) return {};
     const float chlorophyll = production * 0.551f * std::pow(concentration, 0.76f);  // mg/m3
     return {chlorophyll * volume * 1e-6f, chlorophyll > trace ? clarity * 6.35f * std::pow(chlorophyll, -0.473f) : 0};

@@ -12,6 +12,7 @@ constexpr float seconds_per_day = 86400;
 /// For yearly rates, which are spread evenly whether the year is a leap year or not.
 constexpr float days_per_year = 365;
 
+constexpr float micrometres_per_mm = 1000;
 constexpr float mm_per_inch = 25.4f;
 constexpr float mm_per_m = 1000;
 constexpr float m_per_km = 1000;
@@ -32,8 +33,10 @@ constexpr float m3_per_volume_unit = 10000;
 constexpr float megalitres_a_day = 86.4f;
 
 constexpr float kg_per_ton = 1000;
+constexpr float tons_per_kg = 0.001f;
 constexpr float mg_per_kg = 1e6f;
 
+constexpr float mg_l_per_kg_m3 = 1000;
 constexpr float mg_l_per_t_m3 = 1e6f;
 constexpr float t_m3_per_mg_l = 1e-6f;
 

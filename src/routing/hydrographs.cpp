@@ -5,6 +5,7 @@
 
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -19,9 +20,9 @@ const Format step_water_row("(4i6,1x,f10.3)");
 float aerated_oxygen(const Loads& flow, float aeration) {
     const float water = flow[Load::water];
     const float soxy = oxygen_saturation(flow[Load::temperature]);
-    const float before = flow[Load::oxygen] * 1000 / water;
+    const float before = flow[Load::oxygen] * mg_l_per_kg_m3 / water;
     const float after = std::max(0.0f, soxy - (soxy - before) / aeration);
-    return after * water / 1000;
+    return after * water / mg_l_per_kg_m3;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ float concentration(const Loads& loads, Load load, float seconds) {
         case Load::sorbed_pesticide: return loads[load] / (water * 1000);
         case Load::persistent_bacteria:
         case Load::less_persistent_bacteria: return loads[load];
-        default: return loads[load] * 1000 / water;
+        default: return loads[load] * mg_l_per_kg_m3 / water;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "crop/soil/humus.h"
+#include "formulas/hru_properties.h"
 
 namespace morvandel {
 
@@ -116,11 +117,10 @@ void tillfactor(SoilLayer& layer, float share_mixed) {
 }  // namespace
 
 void newtillmix(Hru& hru, Mixing mixing, const Surroundings& around) {
-    constexpr float surface_depth = 10;  // mm
     const bool tillage = mixing.agent == Mixing::Agent::implement;
     if (mixing.depth <= 0) return;
-    if (mixing.depth > surface_depth) bury_bacteria(hru, mixing.efficiency);
-    if (mixing.depth < surface_depth) mixing.depth = surface_depth + 1;
+    if (mixing.depth > thin_layer) bury_bacteria(hru, mixing.efficiency);
+    if (mixing.depth < thin_layer) mixing.depth = thin_layer + 1;
     if (tillage && hru.min_res > 1) mixing.efficiency = std::min(mixing.efficiency, sparing_efficiency(hru));
 
     const StirredSoil stirred(hru, mixing);

@@ -6,6 +6,7 @@
 #include "crop/soil/pesticides.h"
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -39,7 +40,7 @@ float carry_off(const Kind& kind, const Hru& hru, const HruDay& day, const Basin
     if (day.enratio > 0) {
         kind.loads.on_sediment = draw(sorbed, sorbed * day.enratio / (soil / 1000) * 0.0001f * hru.sedyld / hru.hru_ha);
     }
-    return draw(in_solution, std::max(top.sol_prk * in_solution / (top.conv_wt / 1000 * basin.bactmx), 0.0f));
+    return draw(in_solution, std::max(top.sol_prk * in_solution / (top.conv_wt / kg_per_ton * basin.bactmx), 0.0f));
 }
 
 void live_a_day(const Kind& kind, const Hru& hru, const HruDay& day, const Surroundings& around) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formulas/units.h"
 #include "store/basin.h"
 #include "store/hru/soil.h"
 
@@ -8,7 +9,8 @@ namespace morvandel {
 /// Mass of a layer without its rock, kg/ha. Carbon and the carbon model's humus nitrogen are percentages of this.
 inline float fine_soil_mass(const SoilProfile& soil, int layer) {
     const SoilLayer& properties = soil.layers(layer);
-    return soil.thickness(layer) / 1000 * 10000 * properties.sol_bd * 1000 * (1 - properties.sol_rock / 100);
+    return soil.thickness(layer) / mm_per_m * m2_per_ha * properties.sol_bd * kg_per_ton *
+           (1 - properties.sol_rock / 100);
 }
 
 /// Adds `amount` kg/ha to the stable humus nitrogen of a layer: to `sol_orgn`, and under the carbon model to `sol_n`.

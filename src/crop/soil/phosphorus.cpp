@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -92,7 +93,7 @@ Exchange dynamic_exchange(SoilLayer& layer) {
     constexpr float saturated = 10000;  // mg/kg
     const auto floored_concentration = [&](float& pool) {
         pool = std::max(pool, negligible);
-        return pool * 1e6f / layer.conv_wt;
+        return pool * mg_per_kg / layer.conv_wt;
     };
     const float soluble = floored_concentration(layer.sol_solp);
     const float active = floored_concentration(layer.sol_actp);
@@ -106,7 +107,7 @@ Exchange dynamic_exchange(SoilLayer& layer) {
 
 /// The soluble phosphorus, kg/ha, in `water` mm that leave a layer with the percolation coefficient `pperco`.
 float dissolved_in(float water, const SoilLayer& layer, float pperco) {
-    return layer.sol_solp * water / (layer.conv_wt / 1000 * pperco);
+    return layer.sol_solp * water / (layer.conv_wt / kg_per_ton * pperco);
 }
 
 /// Moves soluble phosphorus, but no more than the share `most`, from layer `j` to the next; returns it.

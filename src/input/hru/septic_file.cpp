@@ -1,6 +1,7 @@
 #include "input/hru/septic_file.h"
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "input/hru/references.h"
 #include "records/text.h"
 
@@ -50,7 +51,7 @@ void readsepticbz(InputFile& file, SepticSystem& system, const Database<SepticEf
     if (system.isep_opt != SepticStatus::none) {
         const SepticEffluent& effluent = require_record(type_line, "ISEP_TYP", system.isep_typ, effluents, "septic");
         if (area <= 0) file.fail("expected a value above 0 for BZ_AREA, found " + to_text(area));
-        system.qstemm = effluent.sptqs * people / area * 1000;
+        system.qstemm = effluent.sptqs * people / area * mm_per_m;
     }
 
     file.optional("ISEP_TFAIL", system.isep_tfail);

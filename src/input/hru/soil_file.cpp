@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "formulas/hru_properties.h"
 #include "formulas/numbers.h"
 #include "formulas/units.h"
 #include "records/text.h"
@@ -19,7 +20,6 @@ const Format anion_format("(51x,f5.3)");
 const Format crack_format("(33x,f5.3)");
 
 constexpr float no_depth = 0.001f;  // mm
-constexpr float thin_layer = 10;    // mm
 
 void require_rising_depths(const Location& line, const SoilProfile& soil, const std::string& label) {
     for (int layer = 2; layer <= soil.layers.size(); ++layer) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "crop/soil/humus.h"
+#include "formulas/units.h"
 
 namespace morvandel {
 
@@ -67,7 +68,7 @@ void start_nitrogen(SoilLayer& layer, float weight) {
 
 /// The pools that are in balance with the soluble one in a soil of this clay and carbon.
 void balance_by_soil(SoilLayer& layer) {
-    const auto concentration = [&](float pool) { return pool / layer.conv_wt * 1e6f; };
+    const auto concentration = [&](float pool) { return pool / layer.conv_wt * mg_per_kg; };
     const float soluble = concentration(layer.sol_solp);
     float psp = 0.4f;
     if (layer.sol_clay > 0) {
@@ -121,7 +122,7 @@ void soil_chem(Hru& hru, const Basin& basin, const Database<Pesticide>& pesticid
     for (int number = 1; number <= hru.layers.size(); ++number) {
         SoilLayer& layer = hru.layers(number);
         const float weight = kg_per_ppm(hru, number);
-        layer.conv_wt = 1e6f * weight;
+        layer.conv_wt = mg_per_kg * weight;
         start_nitrogen(layer, weight);
         start_phosphorus(layer, weight, basin);
     }

@@ -8,6 +8,7 @@
 #include "formulas/precision.h"
 #include "formulas/units.h"
 #include "input/urban/pond_design.h"
+#include "land/structures/outlets.h"
 #include "land/structures/parcel.h"
 
 // The design rules work in feet and inches.
@@ -31,7 +32,7 @@ float quality_volume(const Subbasin& subbasin, float share) {
 
 /// The diameter, mm, of the pipe that empties a basin of `area` m2 in two days.
 float pipe_diameter(float area) {
-    return std::sqrt(8 * std::max(0.0f, area) * 1.2247449f / 459010.97f / 3.14159f) * 1000;
+    return std::sqrt(8 * std::max(0.0f, area) * 1.2247449f / 459010.97f / narrow(rounded_pi)) * mm_per_m;
 }
 
 void complete_start(StartOfService& start, const RunOptions& options) {

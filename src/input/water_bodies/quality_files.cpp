@@ -52,7 +52,7 @@ void readswq(InputFile& file, Reach& reach, const Basin& basin) {
 
 void readlwq(InputFile& file, Reservoir& reservoir) {
     const float volume = reservoir.res_vol;
-    const auto kilograms = [&](std::string_view label) { return file.optional_real(label) * volume / 1000; };
+    const auto kilograms = [&](std::string_view label) { return file.optional_real(label) * volume / mg_l_per_kg_m3; };
     file.optional_skip(2);
     reservoir.ires1 = file.optional_integer("IRES1");
     reservoir.ires2 = file.optional_integer("IRES2");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "records/text.h"
 
 namespace morvandel {
@@ -19,7 +20,7 @@ float read_size(InputFile& file, const std::string& label) {
 
 /// The size class of the median particle, in um, makes up most of the material.
 SedimentClasses texture(float d50) {
-    const float millimetres = d50 / 1000;
+    const float millimetres = d50 / micrometres_per_mm;
     if (millimetres <= 0.005f) return {.san = 0.15f, .sil = 0.15f, .cla = 0.65f, .gra = 0.05f};
     if (millimetres <= 0.05f) return {.san = 0.15f, .sil = 0.65f, .cla = 0.15f, .gra = 0.05f};
     if (millimetres <= 2) return {.san = 0.65f, .sil = 0.15f, .cla = 0.15f, .gra = 0.05f};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 
 // What the files of ponds, wetlands and reservoirs have in common.
 
@@ -36,7 +37,7 @@ inline float largest_initial_volume(const Levels& spillways) {
 
 /// The velocity, m/day, at which a particle of `size` micrometres sinks, by Stokes' law.
 inline float settling_velocity(float size) {
-    return square(size / 1000) * 9864;
+    return square(size / micrometres_per_mm) * 9864;
 }
 
 }  // namespace morvandel

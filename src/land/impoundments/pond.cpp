@@ -73,12 +73,11 @@ void pond(Hru& hru, HruDay& day, int month) {
 
 /// Step `k` of the pond, after which the share `suspended` of its excess sediment has not settled.
 void pondhr(Hru& hru, HruDay& day, int k, float suspended, int month) {
-    constexpr float evaporation_coefficient = 0.6f;
     Pond& store = hru.pnd;
     HruStep& step = day.steps(k);
     const float nstep = real(day.steps.size());
     const float m3_per_mm = m3_per_mm_ha * hru.hru_ha;
-    Passage passage = begin_passage(store, hru.rainsub(k), evaporation_coefficient * day.pet_day / nstep, nstep);
+    Passage passage = begin_passage(store, hru.rainsub(k), step_evaporation_over_pet * day.pet_day / nstep, nstep);
 
     // The yield of the land under the water surface reaches neither the pond nor the channel.
     const float share = land_share(store, passage, hru.hru_ha);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "formulas/numbers.h"
+#include "formulas/units.h"
 #include "land/soil_water/cracks.h"
 #include "land/soil_water/tile_drains.h"
 #include "land/soil_water/water_table.h"
@@ -43,7 +44,7 @@ float biozone_percolation(const SoilLayer& layer, float excess) {
 /// Share of the percolation out of the soil that is not held back by the impervious layer beneath.
 float share_past_impervious_layer(const Hru& hru) {
     constexpr SCurve by_gap{8.833f, 2.598f};
-    const float gap = (hru.dep_imp - hru.layers.last().sol_z) / 1000;  // m
+    const float gap = (hru.dep_imp - hru.layers.last().sol_z) / mm_per_m;  // m
     return gap < 1e-4f ? 0 : by_gap(gap);
 }
 

@@ -59,14 +59,14 @@ float splash_erosion(const Hru& hru, const Basin& basin, float rain, float runof
     const float rate = rain / (60 * minutes);
     const float dripping = rate * std::min(1.0f, hru.laiday);
     const float energy = (rate - dripping) * direct_energy + dripping * drip_energy;
-    return 0.001f * energy * detachability(hru.layers(1)) * std::exp(-runoff * basin.eros_spl / 1000) * hru.hru_km;
+    return 0.001f * energy * detachability(hru.layers(1)) * std::exp(-runoff * basin.eros_spl / mm_per_m) * hru.hru_km;
 }
 
 /// Soil, t, that the shear of `runoff` mm of overland flow tears loose in a step.
 float rill_erosion(const Hru& hru, const Basin& basin, float erodibility, float runoff, float minutes) {
     constexpr float water_weight = 9807;  // N/m3
     if (runoff <= 0) return 0;
-    const float shear_stress = runoff / 1000 * water_weight * hru.hru_slp;
+    const float shear_stress = runoff / mm_per_m * water_weight * hru.hru_slp;
     return std::pow(shear_stress, basin.eros_expo) * erodibility * hru.hru_km * minutes * 16.667f;
 }
 

@@ -78,7 +78,7 @@ void regression_loads(Hru& hru, const HruDay& day, const UrbanLand& land, int re
     };
     const float hectares = ha_per_km2 * hru.hru_km;
     const float nitrogen = load(total_nitrogen) / hectares;
-    blend_sediment(hru, 0.001f * load(suspended_solids), land);
+    blend_sediment(hru, tons_per_kg * load(suspended_solids), land);
     blend_nutrients(hru, {0.3f * nitrogen, 0.7f * nitrogen, load(total_phosphorus) / hectares}, land);
 }
 
@@ -105,7 +105,7 @@ void build_up_or_wash_off(Hru& hru, const HruDay& day, const UrbanLand& land) {
     const float rain_hours = 4.605f / relative_peak_intensity(std::max(negligible, day.al5));
     const float runoff_hours = std::min(24.0f, rain_hours + hru.tconc);
     const float solids = wash_off(hru, land, std::min(24.0f, rate * runoff_hours));
-    blend_sediment(hru, 0.001f * solids * hru.hru_ha, land);
+    blend_sediment(hru, tons_per_kg * solids * hru.hru_ha, land);
     blend_nutrients(hru, nutrients_in(solids, land), land);
 }
 
@@ -116,7 +116,7 @@ void build_up_or_wash_off_by_steps(Hru& hru, HruDay& day, const UrbanLand& land,
     for (HruStep& step : day.steps) {
         if (step.ubnrunoff * 60 / minutes > least_intensity && hru.surfq > least_storm) {
             const float solids = wash_off(hru, land, land.urbcoef * step.ubnrunoff);
-            step.ubntss = land.fimp * 0.001f * solids * hru.hru_ha;
+            step.ubntss = land.fimp * tons_per_kg * solids * hru.hru_ha;
             washed_off += solids;
             any_wet = true;
         } else {

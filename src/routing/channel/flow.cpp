@@ -83,7 +83,7 @@ float after_losses(float outflow, float hours, const WettedSection& section, Rea
                    const Basin& basin) {
     if (outflow > 0) day.rttlc += lose(seepage(reach, section.perimeter, hours), reach.rchstor, outflow);
     if (outflow > 0) {
-        const float evaporation = basin.evrch * day.pet_day / 1000 * (hours / hours_per_day);
+        const float evaporation = basin.evrch * day.pet_day / mm_per_m * (hours / hours_per_day);
         day.rtevp += lose(surface_layer(reach, section.depth, evaporation), reach.rchstor, outflow);
     }
     return outflow;

@@ -55,7 +55,7 @@ Loads bare_outflow(float water, float sediment, const Loads& inflow) {
 void add_waterborne(Loads& outflow, const StreamConcentrations& quality, float soluble, float sorbed) {
     const float water = outflow[Load::water];
     for (const auto& [concentration, load] : carried_constituents)
-        outflow[load] = water * (quality.*concentration) / 1000;
+        outflow[load] = water * (quality.*concentration) / mg_l_per_kg_m3;
     outflow[Load::soluble_pesticide] = water * soluble;
     outflow[Load::sorbed_pesticide] = water * sorbed;
 }

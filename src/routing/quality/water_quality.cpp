@@ -30,7 +30,7 @@ Water concentrations_of(const Loads& inflow, const AlgaeParameters& algae) {
     Water water;
     if (inflow[Load::water] <= least_inflow) return water;
     for (const auto& [concentration, load] : carried_constituents) {
-        water.*concentration = 1000 * inflow[load] / inflow[Load::water];
+        water.*concentration = mg_l_per_kg_m3 * inflow[load] / inflow[Load::water];
     }
     water.algae = 1000 * water.chlora / algae.ai0;
     return water;

@@ -71,7 +71,7 @@ void record_nutrients(Slots<ReservoirSum>& sums, const Reservoir& reservoir, con
                             ReservoirSum concentration) {
         sums[in] = inflow[load];
         sums[out] = day.nutrients_out.*pool;
-        sums[concentration] = reservoir.res_nutrients.*pool / (reservoir.res_vol + 0.1f) * 1000;
+        sums[concentration] = reservoir.res_nutrients.*pool / (reservoir.res_vol + 0.1f) * mg_l_per_kg_m3;
     };
     record(Load::organic_n, &Pool::orgn, organic_n_in, organic_n_out, organic_n_concentration);
     record(Load::organic_p, &Pool::orgp, organic_p_in, organic_p_out, organic_p_concentration);

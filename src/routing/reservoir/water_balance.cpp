@@ -121,7 +121,6 @@ void res(Reservoir& reservoir, ReservoirDay& day, const Loads& inflow, const Rel
 
 void reshr(Reservoir& reservoir, ReservoirDay& day, const Numbered<Loads>& inflow,
            const ReleaseConditions& conditions) {
-    constexpr float evaporation_over_pet = 0.6f;
     const float steps = real(inflow.size());
     for (int k = 1; k <= inflow.size(); ++k) {
         ReservoirDay step;
@@ -129,7 +128,7 @@ void reshr(Reservoir& reservoir, ReservoirDay& day, const Numbered<Loads>& inflo
         step.ressedi = inflow(k)[Load::sediment];
         const float sediment = reservoir.res_sed * reservoir.res_vol + step.ressedi;
 
-        fill(reservoir, step, conditions.subbasin.steps(k).sub_subp_dt, evaporation_over_pet * day.pet_day, steps);
+        fill(reservoir, step, conditions.subbasin.steps(k).sub_subp_dt, step_evaporation_over_pet * day.pet_day, steps);
         const float planned = planned_release(reservoir, conditions, steps);
         if (!runs_dry(reservoir, step, sediment)) {
             reservoir.res_sed = std::max(0.0f, sediment / reservoir.res_vol);

@@ -41,7 +41,7 @@ StreamFlow flow_of(const Reach& reach, const ReachDay& day, float peak_factor) {
             .depth = day.rchdep,
             .radius = day.rcharea / (reach.phi.bottom_width + 2 * day.rchdep * bank_slant(reach)),
             .slope = reach.ch_s,
-            .grain_size = reach.ch_bed.d50 / 1000};
+            .grain_size = reach.ch_bed.d50 / micrometres_per_mm};
 }
 
 /// Takes up to `demand` from the deposits in the channel, the finest first.

@@ -18,7 +18,7 @@ constexpr float largest_sand = 2;                // mm
 
 /// m
 float diameter(const StreamFlow& flow) {
-    return flow.grain_size / 1000;
+    return flow.grain_size / mm_per_m;
 }
 
 /// Stokes' law at the usual temperature of a stream, m/s.

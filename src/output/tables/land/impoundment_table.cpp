@@ -1,5 +1,6 @@
 #include "output/tables/land/impoundment_table.h"
 
+#include "formulas/units.h"
 #include "output/day_sums.h"
 #include "output/tables/columns.h"
 #include "output/tables/land/hru_table.h"
@@ -79,7 +80,7 @@ bool has_row(const Hru& hru) {
 
 Concentrations concentrations(const Impoundment& body) {
     if (body.vol <= 1) return {};
-    const auto of = [&](float mass) { return 1000 * mass / body.vol; };
+    const auto of = [&](float mass) { return mg_l_per_kg_m3 * mass / body.vol; };
     const ImpoundmentNutrients& pools = body.nutrients;
     return {.organic_n = of(pools.orgn),
             .nitrate = of(pools.no3 + pools.no3s + pools.no3g),
