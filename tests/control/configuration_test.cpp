@@ -1,10 +1,10 @@
-#include "control/configuration.h"
+#include "control/start_up/configuration.h"
 
 #include <gtest/gtest.h>
 
-#include "control/basin_file.h"
-#include "control/master_file.h"
-#include "control/prescan.h"
+#include "control/start_up/basin_file.h"
+#include "control/start_up/master_file.h"
+#include "control/start_up/prescan.h"
 #include "input/databases/column_databases.h"
 #include "input/databases/crop_database.h"
 #include "support/errors.h"

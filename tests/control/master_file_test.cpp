@@ -1,4 +1,4 @@
-#include "control/master_file.h"
+#include "control/start_up/master_file.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "formulas/curve_number.h"
 #include "formulas/dates.h"
-#include "formulas/hydraulics.h"
 #include "formulas/physics.h"
-#include "formulas/standing_water.h"
+#include "formulas/water_bodies/hydraulics.h"
+#include "formulas/water_bodies/standing_water.h"
 
 namespace morvandel {
 namespace {

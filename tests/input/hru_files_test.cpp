@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "input/hru/chemical_file.h"
 #include "input/hru/drainage_file.h"
 #include "input/hru/general_file.h"
 #include "input/hru/septic_file.h"
 #include "input/management/practice_file.h"
+#include "input/soil/chemical_file.h"
 #include "support/errors.h"
 
 namespace morvandel {

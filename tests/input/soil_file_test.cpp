@@ -1,4 +1,4 @@
-#include "input/hru/soil_file.h"
+#include "input/soil/soil_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "formulas/hydraulics.h"
+#include "formulas/water_bodies/hydraulics.h"
 #include "land/plot.h"
 #include "land/practices/filter_strips.h"
 #include "land/practices/fixed_practices.h"

@@ -7,8 +7,8 @@
 
 #include "formulas/curve_number.h"
 #include "formulas/hru_properties.h"
-#include "formulas/hydraulics.h"
 #include "formulas/numbers.h"
+#include "formulas/water_bodies/hydraulics.h"
 #include "records/text.h"
 
 namespace morvandel {

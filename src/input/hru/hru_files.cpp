@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "input/hru/chemical_file.h"
 #include "input/hru/drainage_file.h"
 #include "input/hru/general_file.h"
 #include "input/hru/groundwater_file.h"
 #include "input/hru/septic_file.h"
-#include "input/hru/soil_file.h"
 #include "input/management/management_file.h"
 #include "input/management/practice_file.h"
+#include "input/soil/chemical_file.h"
+#include "input/soil/soil_file.h"
 #include "records/text.h"
 
 namespace morvandel {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "formulas/hru_properties.h"
-#include "formulas/hydraulics.h"
 #include "formulas/numbers.h"
+#include "formulas/water_bodies/hydraulics.h"
 #include "input/initial_state/unit_hydrograph.h"
 
 namespace morvandel {

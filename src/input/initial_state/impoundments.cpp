@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "formulas/area_law.h"
 #include "formulas/hru_properties.h"
 #include "formulas/numbers.h"
 #include "formulas/units.h"
+#include "formulas/water_bodies/area_law.h"
 #include "input/water_bodies/stored_water.h"
 
 namespace morvandel {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <span>
 
-#include "formulas/area_law.h"
 #include "formulas/numbers.h"
 #include "formulas/units.h"
+#include "formulas/water_bodies/area_law.h"
 #include "input/water_bodies/stored_water.h"
 
 namespace morvandel {

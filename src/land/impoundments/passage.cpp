@@ -6,8 +6,8 @@
 
 #include "formulas/numbers.h"
 #include "formulas/sediment.h"
-#include "formulas/standing_water.h"
 #include "formulas/units.h"
+#include "formulas/water_bodies/standing_water.h"
 
 namespace morvandel {
 

@@ -1,8 +1,8 @@
 #include "land/impoundments/wetland.h"
 
 #include "formulas/numbers.h"
-#include "formulas/standing_water.h"
 #include "formulas/units.h"
+#include "formulas/water_bodies/standing_water.h"
 #include "land/impoundments/passage.h"
 
 namespace morvandel {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "formulas/hydraulics.h"
 #include "formulas/numbers.h"
 #include "formulas/sediment.h"
 #include "formulas/units.h"
+#include "formulas/water_bodies/hydraulics.h"
 #include "land/practices/load_reduction.h"
 
 namespace morvandel {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "formulas/hydraulics.h"
 #include "formulas/numbers.h"
+#include "formulas/water_bodies/hydraulics.h"
 
 namespace morvandel {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "formulas/hydraulics.h"
 #include "formulas/numbers.h"
 #include "formulas/units.h"
+#include "formulas/water_bodies/hydraulics.h"
 #include "routing/channel/cross_section.h"
 
 namespace morvandel {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "formulas/numbers.h"
-#include "formulas/standing_water.h"
 #include "formulas/units.h"
+#include "formulas/water_bodies/standing_water.h"
 
 namespace morvandel {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "formulas/hydraulics.h"
 #include "formulas/numbers.h"
 #include "formulas/units.h"
+#include "formulas/water_bodies/hydraulics.h"
 #include "routing/channel/cross_section.h"
 #include "routing/sediment/erosion.h"
 #include "routing/sediment/transport_capacity.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "formulas/hydraulics.h"
 #include "formulas/units.h"
+#include "formulas/water_bodies/hydraulics.h"
 #include "store/routing/reach.h"
 
 // What all methods of routing sediment have in common.

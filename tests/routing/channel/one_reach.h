@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formulas/hydraulics.h"
+#include "formulas/water_bodies/hydraulics.h"
 #include "routing/channel/route.h"
 
 namespace morvandel {

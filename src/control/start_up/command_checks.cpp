@@ -1,4 +1,4 @@
-#include "control/command_checks.h"
+#include "control/start_up/command_checks.h"
 
 #include <set>
 #include <string>

@@ -1,4 +1,4 @@
-#include "formulas/area_law.h"
+#include "formulas/water_bodies/area_law.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "control/command_lines.h"
+#include "control/start_up/command_lines.h"
 #include "store/parm.h"
 
 namespace morvandel {

@@ -1,11 +1,11 @@
-#include "control/prescan.h"
+#include "control/start_up/prescan.h"
 
 #include <algorithm>
 
-#include "control/basin_file.h"
-#include "control/command_checks.h"
-#include "control/command_lines.h"
-#include "control/master_file.h"
+#include "control/start_up/basin_file.h"
+#include "control/start_up/command_checks.h"
+#include "control/start_up/command_lines.h"
+#include "control/start_up/master_file.h"
 #include "input/subbasin/subbasin_file.h"
 #include "output/output_files.h"
 #include "store/calendar.h"

@@ -1,4 +1,4 @@
-#include "control/command_lines.h"
+#include "control/start_up/command_lines.h"
 
 #include <algorithm>
 #include <filesystem>

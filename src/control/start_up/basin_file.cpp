@@ -1,4 +1,4 @@
-#include "control/basin_file.h"
+#include "control/start_up/basin_file.h"
 
 #include <algorithm>
 #include <cmath>

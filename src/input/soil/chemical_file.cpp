@@ -1,4 +1,4 @@
-#include "input/hru/chemical_file.h"
+#include "input/soil/chemical_file.h"
 
 #include <algorithm>
 

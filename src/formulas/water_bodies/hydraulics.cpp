@@ -1,4 +1,4 @@
-#include "formulas/hydraulics.h"
+#include "formulas/water_bodies/hydraulics.h"
 
 #include "formulas/numbers.h"
 

@@ -1,8 +1,8 @@
-#include "control/configuration.h"
+#include "control/start_up/configuration.h"
 
 #include <utility>
 
-#include "control/command_lines.h"
+#include "control/start_up/command_lines.h"
 #include "input/subbasin/subbasin_file.h"
 #include "input/water_bodies/quality_files.h"
 #include "input/water_bodies/reach_file.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/hru/layer_records.h"
+#include "input/soil/layer_records.h"
 #include "records/reading/input_file.h"
 #include "store/parm.h"
 

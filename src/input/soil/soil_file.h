@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/hru/chemical_file.h"
+#include "input/soil/chemical_file.h"
 #include "records/reading/input_file.h"
 #include "store/parm.h"
 
