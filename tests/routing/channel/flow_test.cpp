@@ -136,6 +136,21 @@ TEST(RouteCommand, GivesOverlandFlowAndSeepageToTheLandOfItsOwnSubbasin) {
     EXPECT_FLOAT_EQ(river.outflow().varoute[Load::temperature], 20) << "from the subbasin's first HRU";
 }
 
+TEST(RouteCommand, GivesOverlandOrganicNitrogenToTheHumusOfTheCarbonModel) {
+    OneReach river;
+    river.parm.basin.cmorv = 1;
+    river.command.rnum1 = 0.25f;
+    SoilLayer& top = river.parm.hrus(4).layers(1);
+    top.sol_z = 100;
+    top.sol_bd = 1.5f;  // 1.5e6 kg/ha in the layer
+    river.feed(Load::water, 40000);
+    river.feed(Load::organic_n, 200);
+    river.run();
+
+    EXPECT_FLOAT_EQ(top.sol_orgn, 0.5f);
+    EXPECT_FLOAT_EQ(top.sol_n, 100 * 0.5f / 1.5e6f) << "per cent of the soil's mass";
+}
+
 TEST(RouteCommand, MayWriteItsOutflowOverItsInflow) {
     for (const int minutes : {0, 60}) {
         OneReach apart(minutes);
