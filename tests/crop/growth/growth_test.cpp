@@ -178,6 +178,8 @@ TEST_F(Dormancy, APerennialDiesBackOnceAndWakesInSpring) {
     EXPECT_FLOAT_EQ(hru.bio_ms, 3750);
     EXPECT_FLOAT_EQ(hru.plantn, 75);
     EXPECT_FLOAT_EQ(hru.layers(1).sol_fon, 25);
+    EXPECT_FLOAT_EQ(hru.plantp, 15);
+    EXPECT_FLOAT_EQ(hru.layers(1).sol_fop, 5);
     EXPECT_EQ(hru.phuacc, 0);
     EXPECT_EQ(hru.rotation(1).ncrops, 1);
     EXPECT_FLOAT_EQ(hru.rotation(1).bio_hv, 1250);

@@ -122,6 +122,9 @@ TEST_F(Herd, TramplesNoMoreNitrogenIntoTheSoilThanThePlantHolds) {
     perform({.mgtop = Operation::graze, .mgt4op = 800, .mgt5op = 400}, field());
     EXPECT_FLOAT_EQ(hru.layers(1).sol_fon, 4);
     EXPECT_EQ(hru.plantn, 0);
+    // Phosphorus is plentiful: 800 kg eaten take 3.2 kg of it, 400 trampled put 1.6 into the soil.
+    EXPECT_FLOAT_EQ(hru.plantp, 15.2f);
+    EXPECT_FLOAT_EQ(hru.layers(1).sol_fop, 1.6f);
 }
 
 }  // namespace
