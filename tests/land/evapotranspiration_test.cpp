@@ -26,7 +26,9 @@ TEST(PotentialEt, ByEachMethod) {
                  {PetMethod::penman_monteith, 9, 4.526f},
                  {PetMethod::hargreaves, 9, 4.614f},
                  {PetMethod::measured, 9, 9},
-                 {PetMethod::measured, -99, 0}};
+                 {PetMethod::measured, -99, 0},
+                 {PetMethod{-1}, 9, 3.904f},  // any negative switch is the default
+                 {PetMethod{4}, 9, 0}};
     for (const auto& [method, measured, pet] : cases) {
         Plot plot;
         fair_weather(plot, method);

@@ -213,11 +213,11 @@ TEST(PeakFlow, WettestHalfHourOfTheStepsLeavesOutSnowmelt) {
 TEST(PeakFlow, TributariesLoseWaterByTheirConductivity) {
     const struct {
         float ch_k, length, runoff, runoff_left, peak_left;
-    } cases[] = {{0, 0.5f, 10, 10, 2},
-                 {500, 0.5f, 10, 6.0840f, 0.4910f},
+    } cases[] = {{0, 0.5f, 10, 10, 2},       {500, 0.5f, 10, 6.0840f, 0.4910f},
                  {5000, 0.5f, 10, 0, 0},        // the bed takes it all
                  {500, 50, 10, 0, 0},           // and so does a long channel
-                 {0.0001f, 1, 1000, 1000, 2}};  // a large flood on a tight bed
+                 {0.001f, 1, 1000, 1000, 2},    // a large flood on a tight bed loses next to nothing
+                 {0.0001f, 1, 1000, 1000, 2}};  // or, where the loss rounds to 0, nothing at all
     for (const auto& [ch_k, length, runoff, runoff_left, peak_left] : cases) {
         Plot plot;
         plot.hru.ch_l1 = length;

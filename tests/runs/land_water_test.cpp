@@ -235,6 +235,15 @@ TEST_P(WaterBalance, ClosesForEveryHruOnEveryDay) {
 INSTANTIATE_TEST_SUITE_P(Land, WaterBalance, testing::ValuesIn(cases),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+TEST(WaterBalance, WaterLeftInAPotholeThatTheHruDoesNotDrainToStopsNoEvaporation) {
+    ExampleBasin basin;
+    basin.set("file.cio", "NBYR", 1);
+    const auto without = basin.run();
+    const auto with = basin.set("s1_corn.hru", "POT_VOLMM", 10).run();
+    EXPECT_GT(without.hrus().of(1).total("ET"), 300);
+    EXPECT_EQ(with.hrus().of(1).total("ET"), without.hrus().of(1).total("ET"));
+}
+
 /// What the HRUs of a subbasin yield, in the units of its routing record.
 struct Yields {
     double water = 0;

@@ -143,7 +143,9 @@ float evaporate_from_soil(Hru& hru, float demand, const Surroundings& around) {
 }  // namespace
 
 void etpot(Hru& hru, HruDay& day, const Surroundings& around, float petmeas) {
-    switch (around.basin.ipet) {
+    // A negative switch asks for the default method; an unknown positive one gives no potential at all.
+    const PetMethod method = static_cast<int>(around.basin.ipet) < 0 ? PetMethod::priestley_taylor : around.basin.ipet;
+    switch (method) {
         case PetMethod::priestley_taylor:
             day.pet_day = priestley_taylor(air_above(hru, around.subbasin.sub_elev));
             break;
