@@ -133,6 +133,27 @@ TEST(Configuration, NumbersTheHrusAndPassesTheAreasDownstream) {
     EXPECT_GT(configure(ExampleBasin("town")).reaches(3).ch_l2, 0);
 }
 
+TEST(Configuration, KeepsTheAreasOfLocationsApartFromThoseOfSubbasins) {
+    ExampleBasin basin;
+    basin.set("s1.sub", "SUB_KM", 250).set("s2.sub", "SUB_KM", 100).set("lake.res", "RES_SUB", 2);
+    basin.write("basin.fig",
+                "subbasin       1     7     2\n"
+                "          s2.sub\n"
+                "subbasin       1     3     1\n"
+                "          s1.sub\n"
+                "add            5     5     3     7\n"
+                "routres        3     1     1     5\n"
+                "          lake.res     lake.lwq\n"
+                "route          2     2     1     1\n"
+                "          s1.rte       s1.swq\n");
+    const Parm parm = configure(basin);
+    EXPECT_EQ(parm.subbasins(1).subdr_km, 350);
+    EXPECT_EQ(parm.subbasins(2).subdr_km, 100);
+    EXPECT_EQ(parm.hydrographs(1).subdr_km, 350);
+    EXPECT_EQ(parm.hydrographs(3).subdr_km, 250);
+    EXPECT_EQ(parm.hydrographs(4).subdr_km, 0);
+}
+
 TEST(Configuration, TheAdjustedProjectHasItsOwnColumnsAndFactors) {
     ExampleBasin basin = river_with("structure     12    18    17     0    0      20");
     EXPECT_EQ(configure(basin).commands.last().rnum1, 0.2f);

@@ -88,6 +88,8 @@ TEST(Calendar, SchedulesGoOnAfterALateStartInBothHemispheres) {
     const std::string year_end = "                17\n";
     EXPECT_EQ(operations_after_a_late_start(42, october + year_end), (Dates{{2001, 288}, {2002, 288}, {2003, 288}}));
     EXPECT_EQ(operations_after_a_late_start(42, may + year_end), (Dates{{2002, 121}, {2003, 121}}));
+    EXPECT_EQ(operations_after_a_late_start(42, october), (Dates{{2001, 288}, {2002, 288}, {2003, 288}}));
+    EXPECT_EQ(operations_after_a_late_start(42, may), (Dates{{2002, 121}, {2003, 121}}));
 
     // In the south the farming year runs from July to June, so May follows October.
     EXPECT_EQ(operations_after_a_late_start(-42, october + may + year_end),
