@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "climate/generated/random_streams.h"
 #include "climate/site.h"
 #include "climate/through_the_day.h"
 
@@ -49,13 +50,38 @@ TEST(Generator, MakesTheSameRainAtEveryTimeStep) {
     }
 }
 
+TEST(Generator, GivesAWetDayAtLeastATenthOfAMillimetre) {
+    MonthlyClimate month;
+    month.pr_wet_after_dry = 1;
+    month.pcp_mean = 0.01f;
+    month.pcp_skew = 0.2f;
+    Climate climate;
+    for (const bool idist : {false, true}) {
+        climate.idist = idist;
+        climate.rexp = 1.3f;
+        climate.rcor = 0.1f;  // (-ln u)^1.3 never exceeds 54 for a uniform of single precision
+        Hru hru;
+        static_cast<RandomStreams&>(hru) = start_streams(0, 2);
+        for (int day = 1; day <= 20; ++day) {
+            pgen(hru, month, climate);
+            ASSERT_EQ(hru.subp, least_wet_day_rain) << idist;
+        }
+    }
+}
+
 TEST(Generator, KeepsTheMinimumBelowTheMaximumAndRadiationAboveZero) {
+    for (const auto& [maximum, minimum, corrected] : {std::tuple{10.0f, 12.0f, 8.0f}, {-10.0f, -8.0f, -12.0f}}) {
+        Hru hru;
+        MonthlyClimate month;
+        month.tmpmx = maximum;
+        month.tmpmn = minimum;
+        tgen(hru, month);
+        EXPECT_FLOAT_EQ(hru.tmx, maximum);
+        EXPECT_FLOAT_EQ(hru.tmn, corrected);
+    }
+
     Hru hru;
     MonthlyClimate month;
-    month.tmpmx = -10;
-    month.tmpmn = -8;
-    tgen(hru, month);
-    EXPECT_FLOAT_EQ(hru.tmn, -12);
 
     month.solarav = 10;
     hru.hru_rmx = 30;

@@ -10,10 +10,13 @@ namespace {
 
 TEST(RandomStreams, FollowTheMinimalStandard) {
     int seed = 1;
-    for (int draw = 1; draw <= 10000; ++draw) aunif(seed);
+    EXPECT_FLOAT_EQ(aunif(seed), 16807 * 4.656612875e-10f);
+    EXPECT_EQ(seed, 16807);
+    for (int draw = 2; draw <= 10000; ++draw) aunif(seed);
     EXPECT_EQ(seed, 1043618065);  // the published check value
     seed = 748932582;
     EXPECT_NEAR(aunif(seed), 0.422937, 1e-6);
+    EXPECT_EQ(seed, 908250607);  // 748932582 x 16807 modulo 2^31 - 1
 }
 
 TEST(RandomStreams, TriangularDrawsAreFractionsWhoseMeanIsTheMode) {

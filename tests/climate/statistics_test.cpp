@@ -56,6 +56,31 @@ TEST(Statistics, StartTheSubbasinAndItsHrus) {
     EXPECT_EQ(site.hru(3).dormhr, 0.5f);
 }
 
+TEST(Statistics, TakeTheRegionAndTheSouthernLatitudeFromTheStation) {
+    const std::string standard = Statistics{}.generator_file();
+    const auto replaced = [&](const std::string& old_text, const std::string& new_text) {
+        std::string text = standard;
+        return text.replace(text.find(old_text), old_text.size(), new_text);
+    };
+    const std::string rain = test::months("  62.0");
+    const std::string exactly_508 = test::months("  42.0").substr(0, 11 * 6) + "  46.0\n";
+    for (const auto& [rain_line, region] :
+         {std::pair{test::months("  50.0"), 2}, {test::months("  91.7"), 3}, {exactly_508, 1}}) {
+        Site site;
+        InputFile file("a.wgn", replaced(rain, rain_line));
+        readwgn(file, site.parm, 1);
+        EXPECT_EQ(site.subbasin().ireg, region) << rain_line;
+    }
+
+    Site site;
+    site.subbasin().sub_lat = -33.5f;
+    InputFile file("a.wgn", replaced("Latitude      40.00", "Latitude     -33.90"));
+    readwgn(file, site.parm, 1);
+    EXPECT_FLOAT_EQ(site.subbasin().sub_lat, -33.9f);
+    EXPECT_NEAR(site.subbasin().latsin, -0.55774, 1e-5);
+    EXPECT_NEAR(site.hru(2).dormhr, 0.695, 1e-5);  // (33.9 - 20) / 20
+}
+
 TEST(Statistics, NameTheLineThatIsMissing) {
     Site site;
     InputFile file("a.wgn", "title\n\n\n\n" + test::months("  20.0"));
