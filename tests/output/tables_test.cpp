@@ -45,6 +45,9 @@ TEST(Tables, FullRowsAndDictionariesHaveTheirFixedSizes) {
     EXPECT_EQ(lines_of(files.sub_dat).at(21), " TNO3kg/ha               245      10");
     EXPECT_EQ(lines_of(files.rch_dat).at(44), " NO3ConcMg/l             566      12");
     EXPECT_EQ(lines_of(files.rsv_dat).back(), "    NO2_INkg             242      12");
+    const std::pair<const OutputFile*, std::size_t> dictionary_lengths[] = {
+        {&files.hru_dat, 76}, {&files.sub_dat, 22}, {&files.rch_dat, 45}, {&files.rsv_dat, 18}};
+    for (const auto& [file, length] : dictionary_lengths) EXPECT_EQ(lines_of(*file).size(), length);
 }
 
 TEST(Tables, SelectedColumnsKeepTheirOrderAndTheirPlaceInTheDictionary) {

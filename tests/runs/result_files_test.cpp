@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -110,6 +111,36 @@ TEST(ResultFiles, DaysAddUpToMonthsYearsAndTheAverageInEveryColumn) {
         expect_rolled_up(*table, days, rows(yearly).years(), {166, 160});
         if (table != &reservoir_table) expect_rolled_up(*table, days, rows(yearly).averages(), {326}, years_run);
     }
+}
+
+TEST(ResultFiles, RowsOfYearsAreTheSameWhetherMonthsArePrintedOrNot) {
+    const RunResult monthly = busy_basin(0).run();
+    const RunResult yearly = busy_basin(2).run();
+    for (const Table* table :
+         {&hru_table, &subbasin_table, &reach_table, &sediment_table, &reservoir_table, &impoundment_table}) {
+        const std::vector<ResultTable::Row> with_months = table->of_run(monthly).years().rows();
+        const std::vector<ResultTable::Row> alone = table->of_run(yearly).years().rows();
+        ASSERT_EQ(with_months.size(), alone.size());
+        ASSERT_FALSE(alone.empty());
+        for (std::size_t row = 0; row < alone.size(); ++row) EXPECT_EQ(with_months[row].text, alone[row].text);
+    }
+}
+
+TEST(ResultFiles, MonthlyMeansOfWholeYearsAddUpToTheYearlyMean) {
+    const std::vector<std::string> report = ExampleBasin().set("file.cio", "NBYR", 4).run().lines("output.std");
+    const auto heading = std::ranges::find_if(
+        report, [](const std::string& line) { return line.find("AVE MONTHLY BASIN VALUES") != std::string::npos; });
+    ASSERT_NE(heading, report.end());
+    double rain = 0;
+    for (int month = 1; month <= 12; ++month) {
+        const std::string& line = *(heading + 3 + month);
+        EXPECT_EQ(std::stoi(line.substr(0, 5)), month);
+        rain += std::stod(line.substr(5, 9));
+    }
+    const auto precipitation = std::ranges::find_if(
+        report, [](const std::string& line) { return line.find("PRECIP = ") != std::string::npos; });
+    ASSERT_NE(precipitation, report.end());
+    EXPECT_NEAR(rain, std::stod(precipitation->substr(precipitation->find('=') + 1)), 0.05 + 12 * 0.005);
 }
 
 TEST(ResultFiles, HrusAddUpToTheirSubbasinAndThatToItsReach) {
