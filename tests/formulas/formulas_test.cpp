@@ -2,6 +2,7 @@
 
 #include "formulas/curve_number.h"
 #include "formulas/dates.h"
+#include "formulas/numbers.h"
 #include "formulas/physics.h"
 #include "formulas/water_bodies/hydraulics.h"
 #include "formulas/water_bodies/standing_water.h"
@@ -20,6 +21,9 @@ TEST(Dates, AreCountedInACommonYearAndTurnedIntoMonthsOfTheTrueOne) {
 TEST(Physics, MatchesPublishedValues) {
     EXPECT_NEAR(ee(20), 2.3396, 1e-4);
     EXPECT_NEAR(oxygen_saturation(20), 9.09, 0.01);
+    EXPECT_NEAR(theta(2, 1.047f, 25), 2.5163, 1e-4);  // 2 x 1.047^5
+    EXPECT_EQ((std::array{expo(-50), expo(25), expo(1)}),
+              (std::array{std::exp(-20.0f), std::exp(20.0f), std::exp(1.0f)}));
 }
 
 TEST(SCurves, PassThroughTheirTwoPoints) {

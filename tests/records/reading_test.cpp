@@ -64,6 +64,11 @@ TEST(FixedColumns, PadShortLinesAndGoOnOverFurtherOnes) {
     EXPECT_EQ(name, "CORN  ");
     EXPECT_EQ(values, (Four{12.3f, 1.5f, -0.7f, 0}));
     EXPECT_TRUE(file.at_end());
+
+    std::array<float, 3> ended_early{9, 9, 9};
+    InputFile("a", "  1,2    3.5").columns(Format("(3f5.1)"), "values", ended_early);
+    EXPECT_EQ(ended_early, (std::array<float, 3>{0.1f, 0.2f, 3.5f}))
+        << "a comma ends a field, and the next starts after it";
 }
 
 TEST(InputErrors, SayWhereWhatWasExpectedAndWhatWasFound) {

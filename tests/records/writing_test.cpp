@@ -46,6 +46,43 @@ TEST(Fields, HoldRealNumbersToTheByte) {
     for (const auto& c : cases) EXPECT_EQ(formatted(Format(c.format), c.value), c.text) << c.format << c.value;
 }
 
+// Values next to a tie, carries into a new digit, and fields filled to their last character: where a writer that
+// rounds a decimal text, or scales in single precision, goes wrong.
+TEST(Fields, RoundTheExactBinaryValue) {
+    const struct {
+        const char* format;
+        float value;
+        const char* text;
+    } cases[] = {
+        {"(f10.3)", 2.0005f, "     2.000"},  // 2.00049996
+        {"(f10.3)", 2.0015f, "     2.001"},  // 2.00149989
+        {"(f10.3)", 0.0005f, "     0.001"},  // 0.000500000024
+        {"(f10.3)", 0.0015f, "     0.002"},
+        {"(f12.4)", 123456.78125f, " 123456.7812"},
+        {"(f8.3)", 999.9995f, "1000.000"},
+        {"(f7.3)", 999.9995f, "*******"},
+        {"(f4.0)", 0.5f, "  0."},
+        {"(f4.0)", 1.5f, "  2."},
+        {"(f4.0)", 2.5f, "  2."},
+        {"(f5.1)", -0.04f, " -0.0"},
+        {"(f6.2)", -0.0f, " -0.00"},
+        {"(f11.0)", 16777217.0f, "  16777216."},
+        {"(f15.4)", 1e10f, "***************"},
+        {"(e10.4)", 9.99995f, "0.1000E+02"},
+        {"(e10.5)", 0.999995f, ".99999E+00"},
+        {"(e8.3)", 1.5f, ".150E+01"},
+        {"(e8.3)", -1.5f, "********"},
+        {"(e10.3)", 0.0625f, " 0.625E-01"},
+        {"(e10.3)", 1e-10f, " 0.100E-09"},
+        {"(e12.4)", 1.00005e10f, "  0.1000E+11"},
+        {"(e11.5)", 1e-40f, "0.99999E-40"},
+        {"(e16.4)", std::numeric_limits<float>::max(), "      0.3403E+39"},
+        {"(es15.4)", 1.23455f, "     1.2345E+00"},
+        {"(es15.4)", 9.99995e-5f, "     1.0000E-04"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatted(Format(c.format), c.value), c.text) << c.format << " " << c.value;
+}
+
 TEST(Fields, HoldIntegersAndTexts) {
     EXPECT_EQ(formatted(Format("(i4,i5.5,i2,i3,i1)"), -12, 7, 100, 0, -1), " -1200007**  0*");
     EXPECT_EQ(formatted(Format("(a6,a2,a)"), "CORN", "CORN", " as is "), "  CORNCO as is ");
@@ -59,6 +96,23 @@ TEST(Records, FollowTheirFormat) {
     EXPECT_EQ(formatted(Format("('x',2(i2,':'))"), three), "x 1: 2:\n 3:") << "starts again at the last group";
     EXPECT_EQ(formatted(Format("('x',*(i2,1x))"), three), "x 1  2  3");
     EXPECT_THROW(Format("(f10)"), std::invalid_argument);
+}
+
+TEST(Records, FollowTheLayoutsOfTheResultFiles) {
+    EXPECT_EQ(formatted(Format("(/(t5,2a4))"), "T001", "T002", "T003"), "\n    T001T002\n    T003")
+        << "a new record at each pass through the group";
+
+    EXPECT_EQ(formatted(Format("(1x,' HRU ',i7,' SUB',i4,1x,6(a4,'  Yld =',f8.1,1x,'BIOM = ',f8.1,2x))"), 12, 3, "CORN",
+                        5.5f, 10.25f),
+              "  HRU      12 SUB   3 CORN  Yld =     5.5 BIOM =     10.2");
+    EXPECT_EQ(formatted(Format("(i4,';',i3,';',i4,';',f11.3,';',f11.3,';',f11.3)"), 2001, 7, 1999, -0.0005f, 1234567.0f,
+                        0.0625f),
+              "2001;  7;1999;     -0.001;1234567.000;      0.062");
+    EXPECT_EQ(formatted(Format("(i5.5,i7.7,i3,i2)"), 7, -5, -99, 0), "00007*******-99 0");
+    EXPECT_EQ(formatted(Format("('1',/t5,a80,t105,2(i2,'/'),i4,5x,2(i2,':'),i2)"), "A river", 12, 31, 2020, 23, 5, 9),
+              "1\n" + std::string(4 + 73, ' ') + "A river" + std::string(20, ' ') + "12/31/2020     23: 5: 9");
+    EXPECT_EQ(formatted(Format("('REACH ',i4,1x,i8,1x,f5.1,20e12.4)"), 1, 0, 12.05f, 1.5f, -2.25e-5f),
+              "REACH    1        0  12.1  0.1500E+01 -0.2250E-04");
 }
 
 TEST(Records, UnformattedOnesStandBetweenTheirLengths) {

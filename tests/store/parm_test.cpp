@@ -34,6 +34,8 @@ TEST(Store, StartsWithTheValuesThatAreNotZero) {
     EXPECT_TRUE(parm.subbasins(1).irelh);
     EXPECT_EQ(parm.basin.iuh, UnitHydrographShape::triangular);
     EXPECT_EQ(hru.rotation.size(), 1);
+    EXPECT_EQ(hru.imp_trig, 0) << "a pothole impounds from the start";
+    EXPECT_EQ(parm.calendar.nd_30, 0);
 }
 
 TEST(Store, RefusesASizeThatCannotBeRepresented) {
