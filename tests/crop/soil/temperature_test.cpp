@@ -32,6 +32,14 @@ TEST_F(SoilTemperature, DeepSnowHalvesTheWarming) {
     EXPECT_NEAR(top().sol_tmp, 10 + 2.350 / 2, 1e-3);
 }
 
+TEST_F(SoilTemperature, ASoilOfOneLayerIsInsulatedByItsOwnWarmth) {
+    // 10 mm that are far wetter than a deep profile damp little: the middle lies 5 mm down in 557.84 mm.
+    hru.layers.resize(1);
+    hru.sno_hru = 121;
+    solt(hru, day, around);
+    EXPECT_NEAR(top().sol_tmp, 11.1549, 1e-3);
+}
+
 TEST_F(SoilTemperature, EffluentWarmsTheBiozoneAndBelowOnceTheSystemRuns) {
     static_cast<DailyWeather&>(hru) = {};
     subbasin.tmp_an = 0;
