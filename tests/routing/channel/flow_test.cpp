@@ -65,6 +65,34 @@ TEST(StepFlow, ReleasesAndSeepsInProportionToTheLengthOfTheStep) {
     }
 }
 
+TEST(StepFlow, AccountsForTheWaterOfEveryStep) {
+    for (const int minutes : {15, 60, 120}) {
+        for (const FlowRouting method : both_methods) {
+            for (const float slope : {0.001f, 0.0f}) {
+                SCOPED_TRACE(testing::Message() << minutes << " min, method " << int(method) << ", slope " << slope);
+                OneReach river(minutes, method);
+                river.reach().ch_s = slope;
+                river.reach().rchstor = 3000;
+                river.feed(Load::water, 2e5f, 4, 8);  // a flood, then hours of recession and dry steps
+                river.run();
+
+                float storage = 3000;
+                for (const ReachStep& step : river.day().steps) {
+                    EXPECT_FLOAT_EQ(step.hrchwtr, storage);
+                    const float present = step.hrchwtr + step.inflow[Load::water];
+                    EXPECT_NEAR(step.hrtwtr + step.hrttlc + step.hrtevp + step.hhstor, present, 1e-6f * present);
+                    EXPECT_GE(std::min({step.hrtwtr, step.hrttlc, step.hrtevp, step.hhstor}), 0);
+                    storage = step.hhstor;
+                }
+                EXPECT_FLOAT_EQ(river.reach().rchstor, storage);
+                if (slope == 0 && method == FlowRouting::variable_storage) {
+                    EXPECT_FLOAT_EQ(storage, 203000) << "on the flat, storage routing lets nothing go";
+                }
+            }
+        }
+    }
+}
+
 /// A reach that loses water in every way: overland, to its banks and the aquifers, to irrigation and to other use.
 void add_every_loss(OneReach& river) {
     river.command.rnum1 = 0.1f;

@@ -208,5 +208,20 @@ TEST(StreamBacteria, DieOffInEachStepAndVanishWithTheWater) {
     EXPECT_EQ(river.outflow().hhvaroute(96)[Load::persistent_bacteria], 0);
 }
 
+TEST(StreamBacteria, LoseTheDaysDieOffOverAllStepsOfAnyLength) {
+    for (const int minutes : {15, 60, 120}) {
+        OneReach river(minutes);  // water at 20 deg C
+        river.parm.basin.persistent.in_streams = 0.8f;
+        river.parm.basin.less_persistent.in_streams = 2;
+        river.reach().ch_s = 0;  // still water: the storage stays as it is
+        river.reach().rchstor = 5000;
+        river.reach().rch_bactp = river.reach().rch_bactlp = 1000;
+        river.run();
+        const ReachStep& last = river.day().steps.last();
+        EXPECT_NEAR(last.hbactp, 1000 * std::exp(-0.8), 1e-3) << minutes;
+        EXPECT_NEAR(last.hbactlp, 1000 * std::exp(-2), 1e-3) << minutes;
+    }
+}
+
 }  // namespace
 }  // namespace morvandel
