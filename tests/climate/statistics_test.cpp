@@ -127,6 +127,19 @@ TEST_F(Forecast, ReplacesRainAndTemperatureOnItsDayWithOtherNumbersInEachPass) {
     EXPECT_NE(parm.hrus(1).rnd3, second_pass.hrus(1).rnd3);
 }
 
+TEST(ForecastStatistics, TakeTheProbabilitiesFromTheWetDaysWithoutAChanceOfRainAfterADryDay) {
+    const Statistics dry_after_dry{.wet_after_dry = "  0.00", .wet_days = "   6.2"};
+    InputFile file("a.cst", "title\n     1\nregion\n     3\n" + dry_after_dry.rain_and_temperature());
+    Climate climate;
+    readfcst(file, climate);
+    const ForecastRegion& region = climate.forecast_regions.at(3);
+    EXPECT_NEAR(region(1).pr_wet_after_dry, 0.15, 1e-6);  // 0.75 x 6.2 / 31
+    EXPECT_NEAR(region(1).pr_wet_after_wet, 0.40, 1e-6);
+    EXPECT_NEAR(region(1).pr_wet, 0.2, 1e-6);
+    EXPECT_NEAR(region(1).pcp_mean, 10, 1e-5);                 // 62 mm on 6.2 wet days
+    EXPECT_NEAR(region(2).pr_wet_after_dry, 4.65 / 29, 1e-6);  // February has 29 days
+}
+
 TEST_F(Forecast, NeedsItsRegionsOnlyIfTheRunReachesIt) {
     const auto check = [&](int region) {
         return test::error_of([&] { require_forecast_region(site.parm, region, {"a.sub", 13}); });
