@@ -180,6 +180,29 @@ TEST(Reservoir, AccountsForItsWaterAsItRunsDryAndFillsAgain) {
     }
 }
 
+/// 10 000 m3 holding 10 t of sediment seep away through 2 ha of bottom; 2 t more arrive without water. The methods
+/// that release whatever the level have nothing left to release, and all the sediment settles.
+TEST(Reservoir, ReleasesNothingOnTheDayItRunsDry) {
+    for (const OutflowMethod method : {measured_monthly, measured_daily, share_of_principal}) {
+        for (const auto& [minutes, res_k] : {std::pair{0, 50.0f}, {60, 1200.0f}}) {  // 24 000 m3 a day or a step
+            SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(method) << " by " << minutes);
+            Lake lake(minutes, method, 1);
+            lake.reservoir.res_vol = 1e4f;
+            lake.reservoir.res_sed = 1e-3f;
+            lake.reservoir.res_k = res_k;
+            lake.feed(Load::sediment, 2);
+            const auto day = lake.run();
+
+            EXPECT_EQ(lake.reservoir.res_vol, 0);
+            EXPECT_NEAR(day[ReservoirSum::seepage], 1e4f, 0.01);
+            EXPECT_EQ(day[ReservoirSum::volume_out], 0);
+            EXPECT_EQ(lake.outflow().varoute[Load::water] + lake.outflow().varoute[Load::sediment], 0);
+            EXPECT_NEAR(lake.parm.watershed.wshddayo[WatershedSum::reservoir_sediment_settled], 12, 1e-4);
+            EXPECT_EQ(lake.measured.at_end(), method == measured_daily) << "the record of the day is read all the same";
+        }
+    }
+}
+
 TEST(Reservoir, FailsWhenItsMeasuredOutflowEnds) {
     Lake lake(0, measured_daily, 1);
     lake.run();
