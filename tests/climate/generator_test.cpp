@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "climate/generated/random_streams.h"
 #include "climate/site.h"
@@ -103,6 +105,38 @@ TEST(Generator, FollowsTheSun) {
     EXPECT_NEAR(site.day(2001, 172).dayl, 24, 0.001);
     const Hru& midwinter = site.day(2001, 355);
     EXPECT_EQ(midwinter.dayl + midwinter.hru_rmx + total(midwinter.frad), 0);
+}
+
+// Streams seeded with 0 draw 0 for ever, so each deviate is sqrt(-2 ln u) of the last draw that a test gives it, and
+// a triangular draw is the lower bound rescaled by mode / mean. The long-run means above cannot see a mistyped
+// coefficient of these, so one day of each is worked out by hand.
+TEST(Generator, WorksOutOneDayOfResidualsHumidityAndWindByHand) {
+    Hru hru;
+    hru.rndseed.fill(0);
+    hru.rnd8 = std::exp(-0.5f);    // a deviate of 1
+    hru.rnd9 = std::exp(-2.0f);    // 2
+    hru.rnd2 = std::exp(-0.125f);  // 0.5
+    hru.wgncur = {.max_temperature = 1, .min_temperature = -1, .radiation = 2};
+    weatgn(hru);
+    EXPECT_NEAR(hru.wgncur.max_temperature, 0.567 - 0.086 - 0.002 * 2 + 0.781, 1e-5);
+    EXPECT_NEAR(hru.wgncur.min_temperature, 0.253 - 0.504 - 0.050 * 2 + 0.328 + 0.637 * 2, 1e-5);
+    EXPECT_NEAR(hru.wgncur.radiation, -0.006 + 0.039 + 0.244 * 2 + 0.238 - 0.341 * 2 + 0.873 * 0.5, 1e-5);
+
+    // A mean humidity of 0.7 with a fifth of the days wet: 0.634146 on dry days, 0.963415 on wet ones, drawn
+    // between c (1 - exp(-c)) and c - (c - 1) exp(c - 1).
+    MonthlyClimate month;
+    month.dewpt = 0.7f;
+    month.pr_wet = 0.2f;
+    month.wndav = 4;
+    for (const auto& [rain, humidity] : {std::pair{0.0f, 0.311317}, {5.0f, 0.673200}}) {
+        hru.subp = rain;
+        rhgen(hru, month, true);
+        EXPECT_NEAR(hru.rhd, humidity, 1e-5) << rain;
+    }
+
+    hru.seed(RandomUse::wind) = 1;  // draws 16807 x 4.656612875e-10
+    wndgen(hru, month);
+    EXPECT_NEAR(hru.u10, 4 * std::pow(11.758012, 0.3), 1e-4);
 }
 
 TEST(Storm, SpreadsAllOfTheRainOverTheSteps) {
