@@ -28,13 +28,19 @@ AmmoniumLoss ammonium_loss(SoilLayer& layer, float depth) {
     const float warmth = 0.41f * (layer.sol_tmp - 5) / 10;
     if (warmth < 0.001f) return {};
 
-    const float moisture = std::min(layer.sol_st / (0.25f * layer.sol_fc), 1.0f);
-    const float not_nitrified = std::exp(-warmth * moisture);
-    const float not_volatilised = std::exp(-warmth * layer.exposure.of(depth, exposure) * cation_exchange_factor);
+    // A layer holding a quarter of its field capacity or more is moist enough, also one that has no capacity.
+    const float water = layer.sol_wpmm + layer.sol_st;
+    const float moist_enough = layer.sol_wpmm + 0.25f * layer.sol_fc;
+    const float moisture = water >= moist_enough ? 1 : (water - layer.sol_wpmm) / (moist_enough - layer.sol_wpmm);
+
+    const float nitrification = warmth * moisture;
+    const float volatilisation = warmth * layer.exposure.of(depth, exposure) * cation_exchange_factor;
+    const float not_nitrified = std::exp(-nitrification);
+    const float not_volatilised = std::exp(-volatilisation);
     const float both_shares = (1 - not_nitrified) + (1 - not_volatilised);
     if (both_shares <= negligible) return {};
 
-    const float lost = layer.sol_nh3 * (1 - not_nitrified * not_volatilised);
+    const float lost = layer.sol_nh3 * (1 - std::exp(-nitrification - volatilisation));
     const float volatilised = (1 - not_volatilised) * lost / both_shares;
     return {std::max(lost - volatilised, 0.0f), volatilised};
 }

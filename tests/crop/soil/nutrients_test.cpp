@@ -94,6 +94,28 @@ TEST_F(MineralNitrogen, AmmoniumIsNitrifiedAndVolatilisedOnlyInWarmSoil) {
     EXPECT_EQ(middle().sol_nh3, 10);
 }
 
+TEST_F(MineralNitrogen, NitrificationSlowsInADryLayerButNotInOneWithoutCapacity) {
+    // At 20 deg C the warmth factor is 0.615; a quarter of field capacity or more is moist enough.
+    struct Case {
+        float water, capacity, nitrified, volatilised;
+    };
+    for (const Case& c : {Case{0.1f, 1, 2.04864f, 0.788215f}, Case{0, 0, 4.26769f, 0.779528f}}) {
+        SoilLayer layer = top();
+        layer.sol_nh3 = 10;
+        layer.sol_no3 = 0;
+        layer.sol_st = c.water;
+        layer.sol_fc = c.capacity;
+        Hru field = hru;
+        field.layers.resize(1);
+        field.layers(1) = layer;
+
+        nitvol(field, around);
+
+        EXPECT_NEAR(field.layers(1).sol_no3, c.nitrified, 1e-5) << c.capacity;
+        EXPECT_NEAR(field.layers(1).sol_nh3, 10 - c.nitrified - c.volatilised, 1e-5) << c.capacity;
+    }
+}
+
 TEST_F(MineralNitrogen, NitrateLeavesWithEachFlowAndTheDistanceCutsTheLateralLoad) {
     top().sol_no3 = 10;
     top().sol_ul = 20;
