@@ -6,6 +6,8 @@
 
 #include "control/run.h"
 
+/// Runs the model in the current folder. Every failure reaches standard error as one message; the exit status is 0 for
+/// a complete run, 2 when a size to allocate cannot be represented, and 1 for any other failure.
 int main() {
     try {
         morvandel::run_model();

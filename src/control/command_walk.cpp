@@ -28,6 +28,8 @@ void pass_outlet_ponds(Parm& parm, const Command& command) {
     if (subbasin.wtp_onoff) wet_pond(subbasin, steps, parm.calendar, parm.options.idt);
 }
 
+/// Hands the command to the routine of its code. `row` is its place in the configuration, which the files of records
+/// and saves are kept by.
 void dispatch(Run& run, const Command& command, int row) {
     Parm& parm = run.parm;
     RoutingFiles& files = run.routing;
@@ -71,6 +73,7 @@ bool is_printed(const Command& command) {
     return command.is_one_of({Command::subbasin, Command::route, Command::add, Command::step_records});
 }
 
+/// The commands that leave a routing record at their location, to be checked and passed on.
 bool writes_location(const Command& command) {
     return is_totalled(command) || command.is_one_of({Command::subbasin, Command::structure, Command::odal_records,
                                                       Command::routing_unit, Command::landscape_routing});
@@ -80,6 +83,7 @@ bool is_finite(const Loads& loads) {
     return std::ranges::all_of(loads.values, [](float value) { return std::isfinite(value); });
 }
 
+/// Names what a command routes, for a message.
 std::string object_of(const Command& command) {
     const std::string number = std::to_string(command.inum1);
     switch (command.icode) {
@@ -92,6 +96,7 @@ std::string object_of(const Command& command) {
     }
 }
 
+/// Keeps the first outflow that is not a finite number, so that the run can end in an error that says where.
 void watch_for_faults(Run& run, const Command& command, const Hydrograph& out) {
     if (run.fault || (is_finite(out.varoute) && std::ranges::all_of(out.hhvaroute, is_finite))) return;
     const Calendar& today = run.parm.calendar;

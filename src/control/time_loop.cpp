@@ -23,6 +23,7 @@ const Format year_line("(1x,' Executing year ',i4)");
 /// In a run that starts after this day, the farming year of the southern hemisphere ends on it.
 constexpr int midyear = 180;
 
+/// Sets the day of the year and its month.
 void move_to(Calendar& calendar, int day) {
     calendar.iida = day;
     calendar.i_mo = xmon(day, calendar.leapyr);
@@ -38,11 +39,13 @@ void start_reporting(Parm& parm) {
     for (Reach& reach : parm.reaches) reach.rchmono = {};
 }
 
+/// Clears the crop values of the year, and starts reporting once the skip years are over.
 void sim_inityr(Parm& parm) {
     for (Hru& hru : parm.hrus) static_cast<CropYear&>(hru) = {};
     if (!parm.calendar.reporting && parm.calendar.curyr > parm.options.nyskip) start_reporting(parm);
 }
 
+/// Clears the weather and the flows that the HRU had yesterday.
 void clear_day(Hru& hru) {
     static_cast<DailyWeather&>(hru) = {};
     static_cast<HruFlows&>(hru) = {};
@@ -51,6 +54,7 @@ void clear_day(Hru& hru) {
     for (PesticideLoads& loads : hru.pesticides) loads = {};
 }
 
+/// Clears yesterday's values of every object and of the watershed.
 void sim_initday(Parm& parm) {
     for (Hru& hru : parm.hrus) clear_day(hru);
     for (Subbasin& subbasin : parm.subbasins) {
@@ -79,6 +83,7 @@ bool farms_from_midyear(const Parm& parm, const Hru& hru) {
     return parm.options.idaf > midyear && parm.subbasins(hru.hru_sub).sub_lat < 0;
 }
 
+/// Closes the year of the HRU's schedule. `missed` says what becomes of operations whose day has not come.
 void end_farming_year(Run& run, Hru& hru, MissedOperation missed) {
     run.parm.hru_day.clear();
     close_management_year(field_of(run.parm, hru, run.parm.hru_day, run.output.output_mgt), missed);

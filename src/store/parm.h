@@ -16,25 +16,25 @@ namespace morvandel {
 
 /// The store: all that the model knows. It is a plain value, and a copy of it is a saved state.
 struct Parm {
-    RunOptions options;
-    Basin basin;
-    Databases databases;
-    Climate climate;
+    RunOptions options;   ///< what the master file asks of the run
+    Basin basin;          ///< what the basin file and its water-quality file say
+    Databases databases;  ///< crops, implements, pesticides, fertilizers, urban lands, septic effluents
+    Climate climate;      ///< where the weather comes from
     std::vector<LandUseUpdate> land_use_updates;  ///< in the order of their numbers
 
-    int iscen = 1;  ///< the pass being run
-    Calendar calendar;
-    ReportedTime reported;
-    Watershed watershed;
+    int iscen = 1;          ///< the pass being run
+    Calendar calendar;      ///< the day being simulated
+    ReportedTime reported;  ///< the years and days that the results cover
+    Watershed watershed;    ///< its totals, and what it held at the start
 
-    Numbered<Command> commands;
-    Numbered<Hydrograph> hydrographs;
+    Numbered<Command> commands;        ///< the lines of the configuration file, in their order
+    Numbered<Hydrograph> hydrographs;  ///< the storage locations that commands write and read, by number
     Numbered<Subbasin> subbasins;
-    Numbered<Hru> hrus;
+    Numbered<Hru> hrus;       ///< of all subbasins, those of one subbasin in a row
     Numbered<Reach> reaches;  ///< one for each subbasin, routed or not
     int nrch = 0;             ///< number of route commands
     Numbered<Reservoir> reservoirs;
-    Numbered<RoutingUnit> routing_units;
+    Numbered<RoutingUnit> routing_units;  ///< one for each routing-unit command
 
     // The drivers clear these for each object. They are kept here only so that their series are allocated once.
     HruDay hru_day;

@@ -96,10 +96,10 @@ private:
     [[noreturn]] void fail(const std::string& message) const { throw Error(line_, message); }
 
     Counts counts_;
-    Location line_;
-    std::set<int> subbasins_;
-    std::set<int> reservoirs_;
-    Numbered<int> subbasin_of_unit_;
+    Location line_;                   ///< of the command being checked
+    std::set<int> subbasins_;         ///< those that a command has defined so far
+    std::set<int> reservoirs_;        ///< likewise
+    Numbered<int> subbasin_of_unit_;  ///< the subbasin in which each routing unit lies, 0 until a command says
 };
 
 }  // namespace

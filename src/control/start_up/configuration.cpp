@@ -139,6 +139,7 @@ float adjustment_of(Load load) {
     }
 }
 
+/// The fixed changes of a run with adjusted input: a channel cover factor of 0.5, and reduced constant point sources.
 void adjust_inputs(Parm& parm) {
     for (Reach& reach : parm.reaches) reach.ch_cov2 = 0.5f;
     for (Command& command : parm.commands) {

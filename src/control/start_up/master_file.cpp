@@ -35,6 +35,7 @@ void read_period(InputFile& file, RunOptions& options) {
 constexpr int name_lines = 3;
 constexpr int names_per_line = 6;
 
+/// The labels of the numbers of files, of gauges in all, and of gauges in each file.
 struct GaugeLabels {
     std::string_view files, total, per_file;
 };

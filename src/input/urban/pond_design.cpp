@@ -23,6 +23,7 @@ constexpr std::array cumrain{0.0,   0.006, 0.012, 0.019, 0.026, 0.034, 0.043, 0.
                              1.462, 1.587, 1.688, 1.746, 1.784, 1.811, 1.832, 1.849, 1.863, 1.875,
                              1.885, 1.894, 1.902, 1.91,  1.917, 1.924, 1.93,  1.93,  1.93,  1.93};
 
+/// A month below 1 means January, and a year up to 1000 the first year of the run.
 void complete_start(StartOfService& start, const RunOptions& options) {
     start.month = std::max(start.month, 1.0f);
     if (start.year <= 1000) start.year = real(options.first_year);

@@ -35,6 +35,7 @@ float pipe_diameter(float area) {
     return std::sqrt(8 * std::max(0.0f, area) * 1.2247449f / 459010.97f / narrow(rounded_pi)) * mm_per_m;
 }
 
+/// A month outside 1 to 12 means January, and a year from 0 to 999 the first year of the run.
 void complete_start(StartOfService& start, const RunOptions& options) {
     if (start.month <= 0 || start.month > 12) start.month = 1;
     if (start.year >= 0 && start.year < 1000) start.year = real(options.first_year);
