@@ -5,6 +5,7 @@
 
 #include "climate/deposition.h"
 #include "climate/generated/forecast.h"
+#include "climate/generated/statistics.h"
 #include "control/start_up/basin_file.h"
 #include "control/start_up/configuration.h"
 #include "control/start_up/master_file.h"
@@ -69,6 +70,7 @@ void read_watershed(Run& run, const InputNames& names) {
     run.parm.land_use_updates = readlup(run.folder);
     InputFile configuration = run.folder.open(names.figfile);
     readfig(run.parm, run.folder, configuration, run.output.input_std);
+    set_rain_corrections(run.parm);
     readatmodep(run.parm, run.folder, names.atmofile);
     readinpt(run.parm);
     list_irrigators(run.parm);

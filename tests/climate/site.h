@@ -61,6 +61,7 @@ struct Site {
         gcycl(parm);
         InputFile file("a.wgn", statistics.generator_file());
         readwgn(file, parm, 1);
+        set_rain_corrections(parm);
     }
 
     Subbasin& subbasin() { return parm.subbasins(1); }

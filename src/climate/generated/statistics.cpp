@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "climate/generated/generator.h"
 #include "climate/generated/random_streams.h"
@@ -74,14 +76,20 @@ void set_annual_warmth(SubbasinClimate& site) {
 
 constexpr int trial_days = 1000;
 
-/// Cutting the skewed distribution off near 0 raises its mean. A trial finds the factors that bring it back.
-void set_rain_corrections(Monthly<MonthlyClimate>& months, int seed) {
+/// The normal deviates of the trial below, drawn from one seed: each month takes the next `trial_days` of them.
+std::vector<float> trial_deviates(int seed) {
+    std::vector<float> deviates(12 * trial_days);
     float last_draw = aunif(seed);
+    for (float& deviate : deviates) deviate = next_deviate(last_draw, seed);
+    return deviates;
+}
+
+/// Cutting the skewed distribution off near 0 raises its mean. A trial finds the factors that bring it back.
+void correct_rain(Monthly<MonthlyClimate>& months, std::span<const float> deviates) {
+    auto deviate = deviates.begin();
     for (MonthlyClimate& month : months) {
         float total = 0;
-        for (int day = 1; day <= trial_days; ++day) {
-            total += std::max(0.01f, skewed_rain(month, next_deviate(last_draw, seed)));
-        }
+        for (int day = 1; day <= trial_days; ++day) total += std::max(0.01f, skewed_rain(month, *deviate++));
         month.pcf = trial_days * month.pcp_mean / total;
     }
 }
@@ -176,11 +184,23 @@ void readwgn(InputFile& file, Parm& parm, int number) {
     subbasin.ireg = rainfall_class(sum_of(records.rain));
     set_latitude(subbasin, wlat);
     set_annual_warmth(subbasin);
-    if (!parm.climate.idist) {
-        set_rain_corrections(months, start_streams(parm.climate.igen, number).seed(RandomUse::rain_amount));
-    }
     set_half_hour_shares(months, wettest_half_hours, records.wet_days, years_of_record, parm.basin.adj_pkr);
     start_hrus(parm, subbasin, sum_of(records.rain));
+}
+
+void set_rain_corrections(Parm& parm) {
+    if (parm.climate.idist) return;
+    // Subbasins draw their trials from the same seed but for the first, so the deviates are drawn once for each seed.
+    std::vector<float> deviates;
+    int seed_of_deviates = 0;
+    for (int number = 1; number <= parm.subbasins.size(); ++number) {
+        const int seed = start_streams(parm.climate.igen, number).seed(RandomUse::rain_amount);
+        if (deviates.empty() || seed != seed_of_deviates) {
+            deviates = trial_deviates(seed);
+            seed_of_deviates = seed;
+        }
+        correct_rain(parm.subbasins(number).statistics, deviates);
+    }
 }
 
 }  // namespace morvandel

@@ -9,6 +9,9 @@ namespace morvandel {
 /// the climate. The subbasin's `hru1`, `hrutot` and `sub_lat` and the soils of its HRUs must have been read.
 void readwgn(InputFile& file, Parm& parm, int number);
 
+/// Sets the correction of the skewed rain of every subbasin (`pcf`), once all generator files are read.
+void set_rain_corrections(Parm& parm);
+
 /// The ten records that generator and forecast files share.
 struct RainAndTemperatureRecords {
     Monthly<RainAndTemperature> months;
