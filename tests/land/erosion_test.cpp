@@ -52,7 +52,9 @@ TEST(Erosion, OnlyRainIsErosive) {
     EXPECT_NEAR(plot.day.usle_ei, 7.865, 0.01);
 }
 
-TEST(Erosion, StepsDetachSoilBySplashAndByFlow) {
+/// Rain of 20 mm/h for three quarters of an hour onto ground under a 2 m crop; 0.5 and 1 mm of water stand on it
+/// in the second and third quarter.
+Plot plot_in_a_storm() {
     Plot plot;
     plot.use_steps(TimeStep::step_routing, 15);
     plot.basin.eros_spl = 1;
@@ -62,17 +64,34 @@ TEST(Erosion, StepsDetachSoilBySplashAndByFlow) {
     plot.hru.usle_k = 0.3f;
     plot.hru.laiday = 0.5f;
     plot.hru.cht = 2;
-    plot.hru.layers(1).sol_clay = 20;
-    plot.hru.layers(1).sol_silt = 40;
     for (const int step : {1, 2, 3}) plot.rain_in_step(step, 5);
     plot.day.steps(2).hhqday = 0.5f;
     plot.day.steps(3).hhqday = 1;
+    return plot;
+}
 
-    ovr_sed(plot.hru, plot.day, plot.around());
-    EXPECT_EQ(plot.day.steps(1).hhsedy, 0);
-    EXPECT_NEAR(plot.day.steps(2).hhsedy, 0.5 * 1.6581e-4, 1e-8);
-    EXPECT_EQ(plot.day.steps(3).hhsedy, 0) << "water deeper than three drops shields the soil";
+TEST(Erosion, StepsDetachSoilBySplashAndByFlow) {
+    // Drops and drip bring 8.2905e-5 t of splash per g/J that the soil gives up.
+    const struct {
+        float clay, silt, detachability;
+    } cases[] = {{20, 40, 2.0f},   // loam
+                 {30, 35, 1.7f},   // clay loam
+                 {45, 20, 2.0f}};  // clay
+    for (const auto& [clay, silt, detachability] : cases) {
+        Plot plot = plot_in_a_storm();
+        plot.hru.layers(1).sol_clay = clay;
+        plot.hru.layers(1).sol_silt = silt;
 
+        ovr_sed(plot.hru, plot.day, plot.around());
+
+        EXPECT_EQ(plot.day.steps(1).hhsedy, 0);
+        EXPECT_NEAR(plot.day.steps(2).hhsedy, 0.5 * 8.2905e-5 * double(detachability), 1e-8) << clay;
+        EXPECT_EQ(plot.day.steps(3).hhsedy, 0) << "water deeper than three drops shields the soil";
+    }
+
+    Plot plot = plot_in_a_storm();
+    plot.hru.layers(1).sol_clay = 20;
+    plot.hru.layers(1).sol_silt = 40;
     plot.basin.rill_mult = 0.7f;
     ovr_sed(plot.hru, plot.day, plot.around());
     EXPECT_NEAR(plot.day.steps(2).hhsedy, 0.84292, 1e-4);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "land/plot.h"
+#include "land/subbasin.h"
+#include "output/output_files.h"
+#include "store/parm.h"
 
 namespace morvandel {
 namespace {
@@ -39,18 +42,45 @@ TEST(PotentialEt, ByEachMethod) {
 }
 
 TEST(PotentialEt, PenmanMonteithGivesTheTranspirationOfAGrowingCrop) {
-    // Resistances of 71.04 s/m in the air and 199.0 in the canopy.
-    for (const auto& [conductance, transpiration] : {std::pair{0.005f, 3.0334f}, {1.0f, 4.526f}, {0.0f, 0.0f}}) {
+    // A short crop meets resistances of 71.04 s/m in the air and 199.0 in the canopy; over a tall one, in dry and
+    // dull weather, the air resists only 17.75 s/m.
+    const struct {
+        float height, radiation, humidity, conductance, transpiration;
+    } cases[] = {{0.5f, 20, 0.6f, 0.005f, 3.0334f},
+                 {0.5f, 20, 0.6f, 1, 4.526f},
+                 {0.5f, 20, 0.6f, 0, 0},
+                 {3, 10, 0.3f, 0.005f, 4.3900f}};
+    for (const auto& [height, radiation, humidity, conductance, transpiration] : cases) {
         Plot plot;
         fair_weather(plot, PetMethod::penman_monteith);
+        plot.hru.hru_ra = radiation;
+        plot.hru.rhd = humidity;
         plot.databases.crops.edit(1).gsi = conductance;
         plot.hru.idplt = 1;
         plot.hru.igro = true;
-        plot.hru.cht = 0.5f;
+        plot.hru.cht = height;
         plot.hru.laiday = 2;
         etpot(plot.hru, plot.day, plot.around(), 0);
-        EXPECT_NEAR(plot.day.ep_max, transpiration, 1e-3);
+        EXPECT_NEAR(plot.day.ep_max, transpiration, 1e-3) << height;
     }
+}
+
+TEST(PotentialEt, OpenWaterTakesTheRadiationThatItDoesNotReflect) {
+    Parm parm;
+    parm.databases.crops.edit(1).open_water = true;
+    Hru hru;
+    hru.idplt = 1;
+    hru.tmpav = 20;
+    hru.hru_ra = 20;
+    HruDay day;
+    OutputFiles files;
+
+    simulate_hru(parm, hru, day, files);
+
+    // The 18.4 MJ/m2 that water absorbs would evaporate 7.541 mm; at 20 deg C, 1.28 x 0.6819 of that goes.
+    EXPECT_NEAR(day.pet_day, 6.5817, 1e-3);
+    EXPECT_NEAR(day.etday, 0.7 * 6.5817, 1e-3);
+    EXPECT_FLOAT_EQ(day.albday, 0.08f);
 }
 
 TEST(ActualEt, GoesToCanopyPlantsSnowAndSoilInTurn) {

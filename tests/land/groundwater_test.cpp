@@ -70,6 +70,16 @@ TEST(Groundwater, NitrateLeavesAtTheConcentrationOfTheMixedWater) {
     EXPECT_FLOAT_EQ(hru.shallst_n, 4.5f);
 }
 
+TEST(Groundwater, ReturnFlowCarriesSolublePhosphorus) {
+    Hru hru = hru_with_aquifer();
+    hru.gw_q = 4;  // 40 m3/ha
+    hru.gwminp = 0.5f;
+
+    gwnutr(hru);
+
+    EXPECT_FLOAT_EQ(hru.minpgw, 0.02f);  // kg/ha
+}
+
 TEST(SubsurfaceLag, HoldsLateralFlowButNotTileFlowWithoutALag) {
     Hru hru;
     hru.lat_ttime = 0.25f;

@@ -32,6 +32,25 @@ TEST(Percolation, WaterAboveFieldCapacityLeavesDownwardAndSideways) {
     EXPECT_EQ(plot.hru.sepbtm, 0) << "the soil lies on the impervious layer";
 }
 
+TEST(Percolation, ExcessLeavesByItsTravelTimeOfAtLeastTwoHours) {
+    // 1000 mm above field capacity travel for 1 or 4 hours through the top layer, onto one that holds them.
+    for (const auto& [conductivity, left] : {std::pair{1000.0f, 0.00614f}, {250.0f, 2.4788f}}) {
+        Plot plot;
+        plot.hru.hru_slp = 0;
+        SoilLayer& top = plot.hru.layers(1);
+        top.sol_k = conductivity;
+        top.sol_ul = top.sol_fc + 1000;
+        top.sol_st = top.sol_ul;
+        plot.hru.layers(2).sol_ul = plot.hru.layers(2).sol_fc + 2000;
+        plot.hru.layers(2).sol_k = 1e-3f;
+        plot.hru.sum_soil_water();
+
+        soak(plot, 0);
+
+        EXPECT_NEAR(top.sol_st - top.sol_fc, left, 3e-5f * std::max(1.0f, left)) << conductivity;
+    }
+}
+
 TEST(Percolation, ImperviousLayerThrottlesSeepage) {
     Plot plot;
     plot.hru.layers(3).sol_k = 100;
@@ -123,23 +142,28 @@ TEST(TileDrains, FlowByDrainTime) {
 }
 
 TEST(TileDrains, FlowByHooghoudtOrUnderPondedWaterByKirkham) {
+    // 0.228 mm of ponded water stand on the surface when it runs off.
     const struct {
-        float runoff, radius, spacing, flow;
-    } cases[] = {{0, 50, 20000, 6.3751f},  // equivalent depth 828.14 mm
-                 {5, 50, 20000, 19.381f},  // geometry factor 7.7825
-                 {5, 50, 2e6f, 0.19381f},  // the neighbours are too far away to count
-                 {5, 0, 20000, 2.4f}};     // no radius: only the flow above the drains
-    for (const auto& [runoff, radius, spacing, flow] : cases) {
+        float runoff, radius, spacing, impervious, depth, flow;
+    } cases[] = {{0, 50, 20000, 2000, 1000, 6.37507f},  // equivalent depth 828.14 mm
+                 {0, 50, 20000, 8000, 1000, 10.1899f},  // a deep aquifer: 1622.89 mm
+                 {5, 50, 20000, 2000, 1000, 19.3808f},  // geometry factor 7.7825
+                 {5, 50, 2e6f, 2000, 1000, 0.193808f},  // the neighbours are too far away to count
+                 {5, 0, 20000, 2000, 1000, 2.4f},       // no radius: only the flow above the drains
+                 {5, 50, 20000, 2000, 1, 0.0117917f}};  // drains just below the pond: factor 15.704
+    for (const auto& [runoff, radius, spacing, impervious, depth, flow] : cases) {
         Plot plot;
         install_drains(plot);
         plot.basin.itdrn = true;
         plot.hru.surfq = runoff;
         plot.hru.re = radius;
         plot.hru.sdrain = spacing;
+        plot.hru.dep_imp = impervious;
+        plot.hru.ddrain = depth;
 
         soak(plot, 0);
 
-        EXPECT_NEAR(plot.day.qtile, flow, 1e-3f * flow);
+        EXPECT_NEAR(plot.day.qtile, flow, 2e-5f * flow) << spacing << " " << impervious << " " << depth;
     }
 }
 

@@ -62,6 +62,23 @@ TEST(Snow, FallsAtTheThresholdAndMeltsOnTheGroundThatItCovers) {
     EXPECT_NEAR(plot.hru.sno_hru, 3, 1e-4);
 }
 
+TEST(Snow, PackWarmsSlowlyAndMeltsByItsOwnTemperature) {
+    Plot plot;
+    static_cast<SnowParameters&>(plot.subbasin.bands(1)) = {
+        .sftmp = 1, .smtmp = 0, .smfmx = 3, .smfmn = 1, .timp = 0.25f};
+    plot.basin.snocovmx = 10;
+    plot.hru.sno_hru = 20;
+    plot.hru.snotmp = -4;
+    plot.hru.tmpav = 4;
+    plot.hru.tmx = 6;
+
+    snom(plot.hru, plot.day, plot.around(), 0);
+
+    EXPECT_FLOAT_EQ(plot.hru.snotmp, -2);   // a quarter of the way to the air
+    EXPECT_NEAR(plot.day.snomlt, 6, 1e-3);  // (6 - 2) / 2 degree-days at 3 mm each
+    EXPECT_NEAR(plot.hru.sno_hru, 14, 1e-3);
+}
+
 TEST(Snow, BandsCountInterceptedWaterOnce) {
     // Of 10 mm the canopy takes 3. A band exactly at the threshold gets rain.
     const struct { float low_temperature, snow, liquid, canopy; } cases[] = {{0, 4, 3, 3}, {-1, 10, 0, 0}};
@@ -210,12 +227,25 @@ TEST(PeakFlow, WettestHalfHourOfTheStepsLeavesOutSnowmelt) {
     EXPECT_NEAR(plot.day.al5, 7 / 12.0, 1e-5);
 }
 
+TEST(PeakFlow, WettestHalfHourHoldsAlmostAllOrAnEvenShareOfTheRain) {
+    for (const auto& [rain, share] : {std::pair{8.0f, 0.99f}, {0.005f, 0.02083f}}) {
+        Plot plot;
+        plot.use_steps(TimeStep::step_rain, 15);
+        plot.rain_in_step(40, rain);
+
+        alph(plot.hru, plot.day, plot.around());
+
+        EXPECT_FLOAT_EQ(plot.day.al5, share);
+    }
+}
+
 TEST(PeakFlow, TributariesLoseWaterByTheirConductivity) {
     const struct {
         float ch_k, length, runoff, runoff_left, peak_left;
     } cases[] = {{0, 0.5f, 10, 10, 2},       {500, 0.5f, 10, 6.0840f, 0.4910f},
                  {5000, 0.5f, 10, 0, 0},        // the bed takes it all
                  {500, 50, 10, 0, 0},           // and so does a long channel
+                 {2000, 2, 500, 0.3005f, 0},    // or almost all of a large flood
                  {0.001f, 1, 1000, 1000, 2},    // a large flood on a tight bed loses next to nothing
                  {0.0001f, 1, 1000, 1000, 2}};  // or, where the loss rounds to 0, nothing at all
     for (const auto& [ch_k, length, runoff, runoff_left, peak_left] : cases) {
