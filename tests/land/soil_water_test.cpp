@@ -146,7 +146,7 @@ TEST(TileDrains, FlowByHooghoudtOrUnderPondedWaterByKirkham) {
     const struct {
         float runoff, radius, spacing, impervious, depth, flow;
     } cases[] = {{0, 50, 20000, 2000, 1000, 6.37507f},  // equivalent depth 828.14 mm
-                 {0, 50, 20000, 8000, 1000, 10.1899f},  // a deep aquifer: 1622.89 mm
+                 {0, 50, 20000, 8000, 1000, 10.1899f},  // far above the impervious layer: 1622.89 mm
                  {5, 50, 20000, 2000, 1000, 19.3808f},  // geometry factor 7.7825
                  {5, 50, 2e6f, 2000, 1000, 0.193808f},  // the neighbours are too far away to count
                  {5, 0, 20000, 2000, 1000, 2.4f},       // no radius: only the flow above the drains
