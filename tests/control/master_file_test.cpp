@@ -30,7 +30,8 @@ TEST(MasterFile, GivesTheExamplesTheirOptionsAndNames) {
     EXPECT_EQ(river.names.septdb.name, "septic.dat");
     EXPECT_TRUE(river.options.iwtr);
     EXPECT_FALSE(river.options.imgt);
-    EXPECT_TRUE(parse(ExampleBasin().set("file.cio", "ILOG", -1)).options.ilog);
+    EXPECT_FALSE(parse(ExampleBasin().set("file.cio", "ILOG", -1)).options.ilog);
+    EXPECT_TRUE(parse(ExampleBasin().set("file.cio", "ILOG", 2)).options.ilog);
 
     const MasterFile town = parse(ExampleBasin("town"));
     EXPECT_EQ(town.options.nstep, 96);

@@ -155,7 +155,7 @@ void read_printing(InputFile& file, MasterFile& master) {
     file.skip_heading();
     options.iprint = PrintCode{file.integer("IPRINT")};
     options.nyskip = file.integer("NYSKIP");
-    options.ilog = file.integer("ILOG") != 0;
+    options.ilog = file.integer("ILOG") > 0;
     options.iprp = file.integer("IPRP");
     file.skip_heading();
     options.ipdvar = read_columns(file, "IPDVAR", 20, reach_column_count);
