@@ -76,7 +76,7 @@ void add_quality(SubbasinDay& sums, const Hru& hru, const HruDay& day) {
     sums.sub_dox += (runoff * hru.doxq + other_water * day.soxy) * 0.001f;
 }
 
-/// The water of the soil is averaged over the land alone; everything else over open water too.
+/// Water depths are summed over every HRU, open water too, but spread over the land alone; the rest over the whole.
 void take_means(Subbasin& sub) {
     const float weighted_yield = sub.sub_wyld;
     for (float* sum : {&sub.sub_snom, &sub.sub_sumfc, &sub.sub_sw, &sub.sub_sep, &sub.sub_qd, &sub.sub_gwq,
