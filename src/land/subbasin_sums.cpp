@@ -67,12 +67,15 @@ void add_pesticide(SubbasinDay& sums, const Slots<HruPesticideSum>& hrupstd) {
     sums.sub_sorpst += hrupstd[HruPesticideSum::sorbed];
 }
 
-/// Only surface runoff carries algae and oxygen demand; the other water is saturated with oxygen.
+/// Only surface runoff carries algae and oxygen demand, and both are concentrations in the runoff generated today:
+/// the lagged runoff that reaches the channel can be far more, or far less. The oxygen goes with the water of the
+/// water yield, runoff or not, and the other water is saturated.
 void add_quality(SubbasinDay& sums, const Hru& hru, const HruDay& day) {
+    const float generated = m3_per_mm_ha * hru.hru_ha * hru.surfq;
     const float runoff = m3_per_mm_ha * hru.hru_ha * day.qdfr * hru.qdr;
     const float other_water = m3_per_mm_ha * hru.hru_ha * hru.qdr * (1 - day.qdfr);
-    sums.sub_chl += runoff * hru.chl_a * 1e-6f;
-    sums.sub_cbod += runoff * hru.cbodu * 0.001f;
+    sums.sub_chl += generated * hru.chl_a * 1e-6f;
+    sums.sub_cbod += generated * hru.cbodu * 0.001f;
     sums.sub_dox += (runoff * hru.doxq + other_water * day.soxy) * 0.001f;
 }
 

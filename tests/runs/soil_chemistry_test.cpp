@@ -191,5 +191,21 @@ TEST(FieldLoads, ManureAndPesticideOnAHeadwaterFieldReachTheOutlet) {
     }
 }
 
+TEST(FieldLoads, EachHruDayWithRunoffGivesItsReachTheSameChlorophyllWhateverTheLag) {
+    // 501.1873 / 2 ug/L in 1 m3/s for a day, kg
+    constexpr double hru_day = 501.1873 / 2 * 86400 * 1e-6;
+    ExampleBasin basin;
+    basin.set("file.cio", "NBYR", 3).set("file.cio", "IPRINT", 1).set("basin.bsn", "ISUBWQ", 1);
+    // Lagged runoff goes on arriving for days after a storm, while the land makes next to none.
+    basin.set("basin.bsn", "SURLAG", 0.05);
+    const ResultTable reaches = basin.run().reaches();
+
+    // A reach further down also receives what those above it held from the day before.
+    const struct { int reach, hrus; } headwaters[] = {{1, 4}, {2, 3}, {4, 3}};
+    for (const auto& [reach, hrus] : headwaters) {
+        EXPECT_NEAR(reaches.of(reach).max("CHLA_IN"), hrus * hru_day, 1e-3 * hrus * hru_day) << "reach " << reach;
+    }
+}
+
 }  // namespace
 }  // namespace morvandel::test
