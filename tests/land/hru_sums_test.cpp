@@ -58,8 +58,8 @@ TEST(SubbasinSums, AlgaeAndOxygenDemandGoWithTheRunoffOfTheDayAndOxygenWithTheWa
     virtual_step(parm, hru, plot.day, files);
 
     const Subbasin& sums = parm.subbasins(1);
-    EXPECT_NEAR(sums.sub_chl, 21.6513, 1e-3);  // 250593.65 ug/L in 86.4 m3
-    EXPECT_NEAR(sums.sub_cbod, 4.6656, 1e-4);  // 2.7 times the carbon, 54 mg/L
+    EXPECT_NEAR(sums.sub_chl, 21.65129, 2e-5);  // 250593.65 ug/L in 86.4 m3
+    EXPECT_NEAR(sums.sub_cbod, 4.6656, 1e-4);   // 2.7 times the carbon, 54 mg/L
     // 9.0925 - 1.047 * 54 * 0.1 / 24 = 8.8569 mg/L in the lagged runoff
     EXPECT_NEAR(sums.sub_dox, 4 * 8.8569 + 6 * 9.0925, 1e-3);
 }

@@ -200,10 +200,19 @@ TEST(FieldLoads, EachHruDayWithRunoffGivesItsReachTheSameChlorophyllWhateverTheL
     basin.set("basin.bsn", "SURLAG", 0.05);
     const ResultTable reaches = basin.run().reaches();
 
-    // A reach further down also receives what those above it held from the day before.
-    const struct { int reach, hrus; } headwaters[] = {{1, 4}, {2, 3}, {4, 3}};
-    for (const auto& [reach, hrus] : headwaters) {
-        EXPECT_NEAR(reaches.of(reach).max("CHLA_IN"), hrus * hru_day, 1e-3 * hrus * hru_day) << "reach " << reach;
+    // The HRUs above each reach. On some day all those of a headwater subbasin run off together, and no day brings a
+    // reach further down more than all the HRUs above it give.
+    const struct {
+        int reach, hrus;
+        bool headwater;
+    } network[] = {{1, 4, true}, {2, 3, true}, {3, 10, false}, {4, 3, true}, {5, 17, false}};
+    for (const auto& [reach, hrus, headwater] : network) {
+        const double most = reaches.of(reach).max("CHLA_IN");
+        if (headwater) {
+            EXPECT_NEAR(most, hrus * hru_day, 1e-3 * hrus * hru_day) << "reach " << reach;
+        } else {
+            EXPECT_LE(most, hrus * hru_day) << "reach " << reach;
+        }
     }
 }
 
