@@ -67,13 +67,16 @@ void add_pesticide(SubbasinDay& sums, const Slots<HruPesticideSum>& hrupstd) {
     sums.sub_sorpst += hrupstd[HruPesticideSum::sorbed];
 }
 
-/// Only surface runoff carries algae and oxygen demand; the other water is saturated with oxygen.
+/// Algae and oxygen demand are concentrations in the runoff made today, so they go with that water, not with the
+/// lagged runoff that reaches the channel, which can be far more or far less. Oxygen goes with the water yield: its
+/// runoff at the runoff's concentration, the rest saturated.
 void add_quality(SubbasinDay& sums, const Hru& hru, const HruDay& day) {
-    const float runoff = m3_per_mm_ha * hru.hru_ha * day.qdfr * hru.qdr;
+    const float todays_runoff = m3_per_mm_ha * hru.hru_ha * hru.surfq;
+    const float lagged_runoff = m3_per_mm_ha * hru.hru_ha * day.qdfr * hru.qdr;
     const float other_water = m3_per_mm_ha * hru.hru_ha * hru.qdr * (1 - day.qdfr);
-    sums.sub_chl += runoff * hru.chl_a * 1e-6f;
-    sums.sub_cbod += runoff * hru.cbodu * 0.001f;
-    sums.sub_dox += (runoff * hru.doxq + other_water * day.soxy) * 0.001f;
+    sums.sub_chl += todays_runoff * hru.chl_a * 1e-6f;
+    sums.sub_cbod += todays_runoff * hru.cbodu * 0.001f;
+    sums.sub_dox += (lagged_runoff * hru.doxq + other_water * day.soxy) * 0.001f;
 }
 
 /// Water depths are summed over every HRU, open water too, but spread over the land alone; the rest over the whole.

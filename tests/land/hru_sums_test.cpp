@@ -4,7 +4,9 @@
 
 #include <limits>
 
+#include "land/plot.h"
 #include "land/subbasin_sums.h"
+#include "land/surface/runoff_quality.h"
 #include "output/output_files.h"
 #include "store/parm.h"
 
@@ -34,27 +36,32 @@ TEST(WatershedSums, LeaveOutATermThatIsNotANumberAndKeepTheRest) {
     EXPECT_FLOAT_EQ(sums[WatershedSum::potential_et], 4);
 }
 
-TEST(SubbasinSums, RunoffCarriesAlgaeAndOxygenDemandAndTheOtherWaterIsSaturated) {
+/// A storm's lagged runoff reaches the channel on a day when the HRU itself makes next to none.
+TEST(SubbasinSums, AlgaeAndOxygenDemandGoWithTheRunoffOfTheDayAndOxygenWithTheWaterYield) {
+    Plot plot;  // 1 km2 at 20 deg C, which saturates at 9.0925 mg/L
+    Hru& hru = plot.hru;
+    plot.basin.isubwq = 1;
+    hru.hru_sub = 1;
+    hru.surfq = 0.0864f;  // 86.4 m3, 0.001 m3/s
+    hru.surqno3 = hru.surqsolp = 1;
+    hru.sedyld = 0.0864f;
+    hru.layers(1).sol_cbn = 1;
+    plot.day.enratio = 2;  // 1.728 kg of organic carbon
+    hru.t_ov = 0.1f;
+    subwq(hru, plot.day, plot.basin);
+
+    hru.qdr = 10;  // 4000 m3 of lagged runoff and 6000 m3 of other water
+    plot.day.qdfr = 0.4f;
     Parm parm;
     parm.subbasins.add();
-    Hru hru;
-    hru.hru_sub = 1;
-    hru.hru_ha = 100;
-    hru.qdr = 10;  // 4000 m3 of runoff and 6000 m3 of other water
-    hru.chl_a = 250;
-    hru.cbodu = 5;
-    hru.doxq = 8;
-    HruDay day;
-    day.qdfr = 0.4f;
-    day.soxy = 9;
     OutputFiles files;
-
-    virtual_step(parm, hru, day, files);
+    virtual_step(parm, hru, plot.day, files);
 
     const Subbasin& sums = parm.subbasins(1);
-    EXPECT_FLOAT_EQ(sums.sub_chl, 1);  // kg
-    EXPECT_FLOAT_EQ(sums.sub_cbod, 20);
-    EXPECT_FLOAT_EQ(sums.sub_dox, 32 + 54);
+    EXPECT_NEAR(sums.sub_chl, 21.65129, 2e-5);  // 250593.65 ug/L in 86.4 m3
+    EXPECT_NEAR(sums.sub_cbod, 4.6656, 1e-4);   // 2.7 times the carbon, 54 mg/L
+    // 9.0925 - 1.047 * 54 * 0.1 / 24 = 8.8569 mg/L in the lagged runoff
+    EXPECT_NEAR(sums.sub_dox, 4 * 8.8569 + 6 * 9.0925, 1e-3);
 }
 
 }  // namespace

@@ -191,5 +191,30 @@ TEST(FieldLoads, ManureAndPesticideOnAHeadwaterFieldReachTheOutlet) {
     }
 }
 
+TEST(FieldLoads, EachHruDayWithRunoffGivesItsReachTheSameChlorophyllWhateverTheLag) {
+    // 501.1873 / 2 ug/L in 1 m3/s for a day, kg
+    constexpr double hru_day = 501.1873 / 2 * 86400 * 1e-6;
+    ExampleBasin basin;
+    basin.set("file.cio", "NBYR", 3).set("file.cio", "IPRINT", 1).set("basin.bsn", "ISUBWQ", 1);
+    // Lagged runoff goes on arriving for days after a storm, while the land makes next to none.
+    basin.set("basin.bsn", "SURLAG", 0.05);
+    const ResultTable reaches = basin.run().reaches();
+
+    // The HRUs above each reach. On some day all those of a headwater subbasin run off together, and no day brings a
+    // reach further down more than all the HRUs above it give.
+    const struct {
+        int reach, hrus;
+        bool headwater;
+    } network[] = {{1, 4, true}, {2, 3, true}, {3, 10, false}, {4, 3, true}, {5, 17, false}};
+    for (const auto& [reach, hrus, headwater] : network) {
+        const double most = reaches.of(reach).max("CHLA_IN");
+        if (headwater) {
+            EXPECT_NEAR(most, hrus * hru_day, 1e-3 * hrus * hru_day) << "reach " << reach;
+        } else {
+            EXPECT_LE(most, hrus * hru_day) << "reach " << reach;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace morvandel::test
