@@ -100,6 +100,16 @@ TEST(Databases, OfTheExampleAreRead) {
     EXPECT_EQ(databases.fertilizers(5).bactkddb, 0.85f);
     EXPECT_EQ(databases.urban_lands(3).tno3conc, 5);
     EXPECT_GT(databases.septic_effluents(2).sptorgps, 0);
+
+    const auto source = [](const auto& database) {
+        return database.file() + " of " + std::to_string(database.records_in_file());
+    };
+    EXPECT_EQ(source(databases.crops), "crop.dat of 11");
+    EXPECT_EQ(source(databases.implements), "till.dat of 5");
+    EXPECT_EQ(source(databases.pesticides), "pest.dat of 3");
+    EXPECT_EQ(source(databases.fertilizers), "fert.dat of 6");
+    EXPECT_EQ(source(databases.urban_lands), "urban.dat of 3");
+    EXPECT_EQ(source(databases.septic_effluents), "septic.dat of 2");
 }
 
 TEST(Databases, KeepWhatCanBeReadOfAFaultyLine) {
@@ -122,6 +132,7 @@ TEST(Databases, GiveDefaultsForTownsAndSepticSystems) {
     Database<UrbanLand> lands;
     readurban(file, lands);
     EXPECT_EQ(lands.size(), 1);
+    EXPECT_EQ(lands.records_in_file(), 1);  // the cut record is not one
     EXPECT_EQ(lands(1).fimp, 0.99f);
     EXPECT_EQ(lands(1).fcimp, 0.05f);
     EXPECT_EQ(lands(1).urbcn2, 98);
