@@ -4,6 +4,7 @@
 
 #include "input/databases/column_databases.h"
 #include "input/databases/crop_database.h"
+#include "input/hru/references.h"
 #include "support/errors.h"
 #include "support/example_basin.h"
 
@@ -125,6 +126,20 @@ TEST(Databases, KeepWhatCanBeReadOfAFaultyLine) {
     file = InputFile("till.dat", "   1\n  -2\n");
     EXPECT_EQ(test::error_of([&] { readtill(file, implements); }),
               "till.dat:2: error: expected 0 or more for the number of an entry, found -2");
+}
+
+TEST(Databases, CountEachNumberOnceUpToTheirEnd) {
+    InputFile file("till.dat", "   7\n   2\n   7\n\n   9\n");
+    Database<Implement> implements;
+    readtill(file, implements);
+    EXPECT_EQ(implements.size(), 7);
+    EXPECT_EQ(implements.records_in_file(), 2);  // 7 comes twice, and 9 stands after the end
+
+    Database<Implement> none;
+    readtill(file = InputFile("till.dat", ""), none);
+    const auto refer_to_2 = [&] { require_within({"a.mgt", 31}, 2, none); };
+    EXPECT_EQ(test::error_of(refer_to_2),
+              "a.mgt:31: error: tillage implement 2 is not in till.dat, which holds no tillage implements");
 }
 
 TEST(Databases, GiveDefaultsForTownsAndSepticSystems) {
