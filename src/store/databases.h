@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "records/errors.h"
 #include "store/types/curves.h"
@@ -133,6 +134,18 @@ public:
     /// The largest number that has a record.
     int size() const { return far_places_.empty() ? places_.size() : far_places_.rbegin()->first; }
 
+    /// Notes the file that the records were read from, as the master file names it, and how many they are. Rows that
+    /// the run adds later for numbers without a record, to hold a pesticide's place in the run, are not among them.
+    void note_file(std::string name) {
+        file_ = std::move(name);
+        records_in_file_ = rows_.size();
+    }
+
+    /// Empty where the master file names none.
+    const std::string& file() const { return file_; }
+
+    int records_in_file() const { return records_in_file_; }
+
     /// The row to fill in or to change; it is made if need be. `number` is at least 1.
     Row& edit(int number) {
         const bool far = number > largest_in_table;
@@ -158,6 +171,8 @@ private:
     std::map<int, int> far_places_;  ///< the same for numbers that would make that table huge
     Numbered<Row> rows_;
     Row blank_{};
+    std::string file_;
+    int records_in_file_ = 0;
 };
 
 struct Databases {

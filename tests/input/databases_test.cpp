@@ -4,6 +4,7 @@
 
 #include "input/databases/column_databases.h"
 #include "input/databases/crop_database.h"
+#include "input/hru/references.h"
 #include "support/errors.h"
 #include "support/example_basin.h"
 
@@ -100,6 +101,16 @@ TEST(Databases, OfTheExampleAreRead) {
     EXPECT_EQ(databases.fertilizers(5).bactkddb, 0.85f);
     EXPECT_EQ(databases.urban_lands(3).tno3conc, 5);
     EXPECT_GT(databases.septic_effluents(2).sptorgps, 0);
+
+    const auto source = [](const auto& database) {
+        return database.file() + " of " + std::to_string(database.records_in_file());
+    };
+    EXPECT_EQ(source(databases.crops), "crop.dat of 11");
+    EXPECT_EQ(source(databases.implements), "till.dat of 5");
+    EXPECT_EQ(source(databases.pesticides), "pest.dat of 3");
+    EXPECT_EQ(source(databases.fertilizers), "fert.dat of 6");
+    EXPECT_EQ(source(databases.urban_lands), "urban.dat of 3");
+    EXPECT_EQ(source(databases.septic_effluents), "septic.dat of 2");
 }
 
 TEST(Databases, KeepWhatCanBeReadOfAFaultyLine) {
@@ -117,11 +128,26 @@ TEST(Databases, KeepWhatCanBeReadOfAFaultyLine) {
               "till.dat:2: error: expected 0 or more for the number of an entry, found -2");
 }
 
+TEST(Databases, CountEachNumberOnceUpToTheirEnd) {
+    InputFile file("till.dat", "   7\n   2\n   7\n\n   9\n");
+    Database<Implement> implements;
+    readtill(file, implements);
+    EXPECT_EQ(implements.size(), 7);
+    EXPECT_EQ(implements.records_in_file(), 2);  // 7 comes twice, and 9 stands after the end
+
+    Database<Implement> none;
+    readtill(file = InputFile("till.dat", ""), none);
+    const auto refer_to_2 = [&] { require_within({"a.mgt", 31}, 2, none); };
+    EXPECT_EQ(test::error_of(refer_to_2),
+              "a.mgt:31: error: tillage implement 2 is not in till.dat, which holds no tillage implements");
+}
+
 TEST(Databases, GiveDefaultsForTownsAndSepticSystems) {
     InputFile file("urban.dat", "  1 ROAD" + std::string(56, ' ') + "   1.200\n\n  2 CUT\n");
     Database<UrbanLand> lands;
     readurban(file, lands);
     EXPECT_EQ(lands.size(), 1);
+    EXPECT_EQ(lands.records_in_file(), 1);  // the cut record is not one
     EXPECT_EQ(lands(1).fimp, 0.99f);
     EXPECT_EQ(lands(1).fcimp, 0.05f);
     EXPECT_EQ(lands(1).urbcn2, 98);

@@ -65,6 +65,7 @@ TEST(GeneralFile, RefusesRunoffThatWouldTakeNoTime) {
 SepticSystem read_septic(const std::string& text) {
     Database<SepticEffluent> effluents;
     effluents.edit(2).sptqs = 0.227f;
+    effluents.note_file("septic.dat");
     InputFile file("a.sep", text);
     SepticSystem system;
     readsepticbz(file, system, effluents, 1990);
@@ -86,7 +87,7 @@ TEST(SepticFile, ChecksOnlyASystemThatIsSwitchedOn) {
     EXPECT_EQ(read_septic("title\n0\n0\n1\n").isep_opt, SepticStatus::none);
     EXPECT_EQ(read_septic("title\n9\n0\n0\n4\n0\n").qstemm, 0);
     EXPECT_EQ(error_of([] { read_septic("title\n9\n0\n1\n4\n10\n"); }),
-              "a.sep:2: error: expected a number of the septic database for ISEP_TYP, found 9");
+              "a.sep:2: error: septic system 9 is not in septic.dat, which holds 1 septic system");
     EXPECT_EQ(error_of([] { read_septic("title\n2\n0\n1\n4\n0\n"); }),
               "a.sep:6: error: expected a value above 0 for BZ_AREA, found 0");
 }
@@ -105,6 +106,7 @@ TEST(DrainageFile, KeepsItsLastValuesAndTakesTheRestFromTheBasin) {
 Hru read_practices(const std::string& lines) {
     Database<Crop> crops;
     crops.edit(15);
+    crops.note_file("crop.dat");
     Hru hru;
     hru.hru_km = 0.25f;
     hru.hru_slp = 0.04f;
@@ -136,12 +138,13 @@ TEST(PracticeFile, RefusesAMonthOrCropThatDoesNotExist) {
     EXPECT_EQ(error_of([] { read_practices(" 13  1     1995  6\n"); }),
               "a.ops:2: error: expected 0 to 12 for the month, found 13");
     EXPECT_EQ(error_of([] { read_practices("  1  1     1995  8   16\n"); }),
-              "a.ops:2: error: expected 0 to 15 for the crop, found 16");
+              "a.ops:2: error: crop 16 is not in crop.dat, which holds 1 crop");
 }
 
 TEST(ChemicalFile, NumbersEveryPesticideInTheOrderOfFirstNaming) {
     Parm parm;
     parm.databases.pesticides.edit(9);
+    parm.databases.pesticides.note_file("pest.dat");
     const auto read = [&](const std::string& pesticides) {
         InputFile file("a.chm", std::string(12, '\n') + pesticides);
         Contaminants hru;
@@ -158,7 +161,7 @@ TEST(ChemicalFile, NumbersEveryPesticideInTheOrderOfFirstNaming) {
     EXPECT_EQ(hru.pesticides(1).plt_pst, 4);
     EXPECT_EQ(hru.pesticides(1).layers(1).sol_pst, 5);
     EXPECT_EQ(error_of([&] { read("2147483647 0 0 0\n"); }),
-              "a.chm:13: error: expected 0 to 9 for the pesticide, found 2147483647");
+              "a.chm:13: error: pesticide 2147483647 is not in pest.dat, which holds 1 pesticide");
 }
 
 }  // namespace

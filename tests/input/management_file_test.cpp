@@ -36,6 +36,10 @@ struct ManagementFile : testing::Test {
         parm.databases.urban_lands.edit(1) = {.fimp = 0.2f, .fcimp = 0.1f, .urbcn2 = 98};
         parm.databases.urban_lands.edit(2) = {.fimp = 0.5f, .fcimp = 0.1f, .urbcn2 = 98};
         parm.databases.urban_lands.edit(3).urbcn2 = 98;
+        parm.databases.crops.note_file("crop.dat");
+        parm.databases.pesticides.note_file("pest.dat");
+        parm.databases.fertilizers.note_file("fert.dat");
+        parm.databases.urban_lands.note_file("urban.dat");  // but no file for the implements
     }
 
     Hru read(Settings settings, const std::string& operations = "") {
@@ -123,16 +127,18 @@ TEST_F(ManagementFile, DerivesStripAndDrainValues) {
 
 TEST_F(ManagementFile, RefusesNumbersThatReferToNothing) {
     const std::vector<std::tuple<Settings, std::string, std::string>> cases{
-        {{{igro, "1"}}, "", "a.mgt:5: error: expected a number of the crop database for IDPLT, found 0"},
-        {{{idplt, "-1"}}, "", "a.mgt:5: error: expected a number of the crop database for IDPLT, found -1"},
+        {{{igro, "1"}}, "", "a.mgt:5: error: crop 0 is not in crop.dat, which holds 3 crops"},
+        {{{idplt, "-1"}}, "", "a.mgt:5: error: crop -1 is not in crop.dat, which holds 3 crops"},
         {{{idplt, "13"}}, "", "no error"},  // the faulty crop never grows
         {{}, operation(1, 13), "crop.dat:61: error: it is faulty"},
-        {{{urblu, "4"}}, "", "a.mgt:17: error: expected a number of the urban database for URBLU, found 4"},
-        {{}, operation(1, 8), "a.mgt:31: error: expected a number of the crop database for the crop, found 8"},
-        {{}, operation(3, 6), "a.mgt:31: error: expected 0 to 5 for the fertiliser, found 6"},
-        {{}, operation(9, 90, 6), "a.mgt:31: error: expected 0 to 5 for the fertiliser, found 6"},
-        {{}, operation(15, 5), "a.mgt:31: error: expected 0 to 4 for the pesticide, found 5"},
-        {{}, operation(6, -1), "a.mgt:31: error: expected 0 to 6 for the implement, found -1"},
+        {{{urblu, "4"}}, "", "a.mgt:17: error: urban land type 4 is not in urban.dat, which holds 3 urban land types"},
+        {{}, operation(1, 8), "a.mgt:31: error: crop 8 is not in crop.dat, which holds 3 crops"},
+        {{}, operation(3, 6), "a.mgt:31: error: fertiliser 6 is not in fert.dat, which holds 1 fertiliser"},
+        {{}, operation(9, 90, 6), "a.mgt:31: error: fertiliser 6 is not in fert.dat, which holds 1 fertiliser"},
+        {{}, operation(15, 5), "a.mgt:31: error: pesticide 5 is not in pest.dat, which holds 1 pesticide"},
+        {{},
+         operation(6, -1),
+         "a.mgt:31: error: tillage implement -1 is not in the tillage database, which file.cio does not name"},
         {{}, " 13  1           5\n", "a.mgt:31: error: expected 0 to 12 for the month, found 13"},
         {{{irrsc, "4"}, {irrno, "4"}},
          operation(2),

@@ -43,9 +43,14 @@ TEST(InputFiles, ABadValueIsReportedWithItsFileAndLine) {
         {"climate.wgn", 9, "  50.0  4o.0", "for PCPMM, found \"4o.0\""},
         {"s2_past.hru", 5, "-0.1", "for OV_N, found -0.1"},
         {"s4_wood.mgt", 8, "1800.0", "for PHU_PLT, found \"1800.0\""},
-        {"s5_corn.mgt", 33, "  5  2           1   99", "crop database for the crop, found 99"},
+        {"s5_corn.mgt", 33, "  5  2           1   99", "crop 99 is not in crop.dat, which holds 11 crops"},
+        {"s5_corn.mgt", 32, "  4 24           6    6",
+         "tillage implement 6 is not in till.dat, which holds 5 tillage implements"},
+        {"s5_corn.mgt", 31, "  4 18           3    7", "fertiliser 7 is not in fert.dat, which holds 6 fertilisers"},
+        {"s5_town.mgt", 17, "4", "urban land type 4 is not in urban.dat, which holds 3 urban land types"},
+        {"s5_town.sep", 2, "9", "septic system 9 is not in septic.dat, which holds 2 septic systems"},
         {"clayloam.sol", 8, "SOL_Z                            300.00      200.00", "for SOL_Z, found 200 after 300"},
-        {"grass.chm", 13, "99 0 0 0", "for the pesticide, found 99"},
+        {"grass.chm", 13, "99 0 0 0", "pesticide 99 is not in pest.dat, which holds 3 pesticides"},
         {"s1_corn.ops", 2, " 13  1     2011  3", "0 to 12 for the month, found 13"},
         {"s2.gw", 4, "3l.0", "for DELAY, found \"3l.0\""},
         {"s5_town.sep", 6, "0.0", "for BZ_AREA, found 0"},
@@ -82,6 +87,13 @@ TEST(InputFiles, ABadValueIsReportedWithItsFileAndLine) {
         EXPECT_EQ(split_lines(run.err).size(), 1u) << run.err;
         EXPECT_EQ(run.out.find("successfully"), std::string::npos) << place;
     }
+}
+
+TEST(InputFiles, ADatabaseIsCalledAsTheMasterFileNamesIt) {
+    ExampleBasin basin = one_year();
+    basin.write("plants.dat", basin.keep_lines("crop.dat", 5).read("crop.dat")).remove("crop.dat");
+    const RunResult run = basin.set_line("file.cio", 49, "plants.dat").try_run();
+    EXPECT_EQ(run.err, "s1_corn.mgt:41: error: crop 2 is not in plants.dat, which holds 1 crop\n");
 }
 
 TEST(InputFiles, AnOptionalOneThatIsAbsentReadsAsEmptyWithAWarning) {

@@ -7,8 +7,6 @@
 
 namespace morvandel {
 
-inline constexpr const char* master_file_name = "file.cio";
-
 /// The files that the master file names for the later steps of start-up.
 struct InputNames {
     FileName figfile;   ///< configuration

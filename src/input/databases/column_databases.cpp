@@ -63,6 +63,7 @@ void readtill(InputFile& file, Database<Implement>& implements) {
         file.optional_columns(implement_line, number, implement.tillnm, implement.effmix, implement.deptil);
         implements.edit(number) = implement;
     }
+    implements.note_file(file.name());
 }
 
 void readpest(InputFile& file, Database<Pesticide>& pesticides, Basin& basin) {
@@ -77,6 +78,7 @@ void readpest(InputFile& file, Database<Pesticide>& pesticides, Basin& basin) {
         if (number == basin.irtpest) basin.pest_sol = pesticide.pst_wsol * 1000;  // mg/L to mg/m3
         pesticides.edit(number) = pesticide;
     }
+    pesticides.note_file(file.name());
 }
 
 void readfert(InputFile& file, Database<Fertilizer>& fertilizers) {
@@ -87,13 +89,14 @@ void readfert(InputFile& file, Database<Fertilizer>& fertilizers) {
                               fertilizer.bactlpdb, fertilizer.bactkddb);
         fertilizers.edit(number) = fertilizer;
     }
+    fertilizers.note_file(file.name());
 }
 
 void readurban(InputFile& file, Database<UrbanLand>& urban_lands) {
     while (int number = next_number(file, short_number, 2)) {
         UrbanLand land;
         file.optional_columns(paving_line, number, land.urbname, land.fimp, land.fcimp);
-        if (file.at_end()) return;
+        if (file.at_end()) break;
         file.optional_columns(street_line, land.curbden, land.urbcoef, land.dirtmx, land.thalf, land.tnconc,
                               land.tpconc, land.tno3conc, land.urbcn2);
         land.fimp = paved_share(land.fimp);
@@ -103,6 +106,7 @@ void readurban(InputFile& file, Database<UrbanLand>& urban_lands) {
         land.urbcn2 = positive_or(land.urbcn2, 98.0f);
         urban_lands.edit(number) = land;
     }
+    urban_lands.note_file(file.name());
 }
 
 void readseptwq(const InputFolder& folder, const FileName& septdb, Database<SepticEffluent>& effluents) {
@@ -113,6 +117,7 @@ void readseptwq(const InputFolder& folder, const FileName& septdb, Database<Sept
         SepticEffluent effluent;
         if (read_effluent(file, effluent)) effluents.edit(number) = effluent;
     }
+    effluents.note_file(file.name());
 }
 
 }  // namespace morvandel

@@ -143,6 +143,7 @@ void readplant(InputFile& file, Database<Crop>& crops, const Basin& basin) {
         if (record.crop.bio_e > 0 && !record.crop.open_water) derive_growth(record, basin);
         crops.edit(record.number) = record.crop;
     }
+    crops.note_file(file.name());
 }
 
 }  // namespace morvandel

@@ -49,7 +49,7 @@ void readsepticbz(InputFile& file, SepticSystem& system, const Database<SepticEf
     const float area = file.optional_real("BZ_AREA");  // m2
     if (system.isep_iyr == 0) system.isep_iyr = first_year;
     if (system.isep_opt != SepticStatus::none) {
-        const SepticEffluent& effluent = require_record(type_line, "ISEP_TYP", system.isep_typ, effluents, "septic");
+        const SepticEffluent& effluent = require_record(type_line, system.isep_typ, effluents);
         if (area <= 0) file.fail("expected a value above 0 for BZ_AREA, found " + to_text(area));
         system.qstemm = effluent.sptqs * people / area * mm_per_m;
     }

@@ -22,7 +22,7 @@ Location read_land_cover(InputFile& file, Hru& hru, const Database<Crop>& crops)
     hru.bio_ms = file.real("BIO_MS");
     hru.phu_plt = file.integer("PHU_PLT");
     if (hru.igro) {
-        hru.curyr_mat = require_crop(cover_line, "IDPLT", hru.idplt, crops).mat_yrs;
+        hru.curyr_mat = require_crop(cover_line, hru.idplt, crops).mat_yrs;
         hru.phuacc = 0.1f;
         hru.icr = add_to_rotation(hru, hru.idplt);
     }
@@ -59,7 +59,7 @@ void read_urban_land(InputFile& file, Hru& hru, const Database<UrbanLand>& lands
     const int method = file.integer("IURBAN");
     hru.urblu = file.integer("URBLU");
     if (hru.urblu == 0) return;
-    const UrbanLand& land = require_record(file.location(), "URBLU", hru.urblu, lands, "urban");
+    const UrbanLand& land = require_record(file.location(), hru.urblu, lands);
     if (method <= 0) return;
     hru.iurban = static_cast<UrbanMethod>(method);
     hru.cn2 = composite_curve_number(hru.cn2, land);
@@ -108,7 +108,7 @@ void readmgt(InputFile& file, Hru& hru, Parm& parm) {
 
     // Bare land starts as it will be left when the rotation has gone round: after its last crop.
     if (!hru.igro && hru.mcrhru > 0) hru.idplt = hru.rotation.last().idplrot;
-    if (hru.idplt != 0) require_record(cover_line, "IDPLT", hru.idplt, crops, "crop");
+    if (hru.idplt != 0) require_record(cover_line, hru.idplt, crops);
 }
 
 }  // namespace morvandel

@@ -58,7 +58,7 @@ void readops(InputFile& file, Hru& hru, const Database<Crop>& crops) {
         switch (practice.mgt_ops) {
             case Practice::tile_drains: complete_drains(practice); break;
             case Practice::grassed_waterway: complete_waterway(practice, hru); break;
-            case Practice::crop_update: require_within(practice.line, "the crop", practice.choice, crops); break;
+            case Practice::crop_update: require_within(practice.line, practice.choice, crops); break;
             default: break;
         }
     }

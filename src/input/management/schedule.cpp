@@ -42,25 +42,21 @@ void resolve(const Location& line, Operation& operation, Hru& hru, Parm& parm) {
     Databases& databases = parm.databases;
     switch (operation.mgtop) {
         case Operation::plant:
-            require_crop(line, "the crop", operation.mgt1iop, databases.crops);
+            require_crop(line, operation.mgt1iop, databases.crops);
             operation.rotation_slot = add_to_rotation(hru, operation.mgt1iop);
             break;
         case Operation::irrigate:
         case Operation::auto_irrigate: complete_source(line, operation, hru, parm.subbasins.size()); break;
         case Operation::fertilize:
-        case Operation::auto_fertilize:
-            require_within(line, "the fertiliser", operation.mgt1iop, databases.fertilizers);
-            break;
+        case Operation::auto_fertilize: require_within(line, operation.mgt1iop, databases.fertilizers); break;
         case Operation::graze:
-        case Operation::continuous_fertilizer:
-            require_within(line, "the fertiliser", operation.mgt2iop, databases.fertilizers);
-            break;
+        case Operation::continuous_fertilizer: require_within(line, operation.mgt2iop, databases.fertilizers); break;
         case Operation::apply_pesticide:
         case Operation::continuous_pesticide:
             number_pesticide(line, operation.mgt1iop, databases.pesticides, parm.watershed);
             hru.hrupest = true;
             break;
-        case Operation::till: require_within(line, "the implement", operation.mgt1iop, databases.implements); break;
+        case Operation::till: require_within(line, operation.mgt1iop, databases.implements); break;
         default: break;
     }
 }

@@ -101,6 +101,9 @@ public:
     /// Likewise, but with its capitals kept.
     FileName name_as_written_in(std::string_view field) const;
 
+    /// As it was opened; empty for a file that was not named.
+    const std::string& name() const { return lines_.name(); }
+
     // Errors
 
     /// The line last read.

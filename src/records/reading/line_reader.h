@@ -27,6 +27,8 @@ public:
 
     void rewind();
 
+    const std::string& name() const { return name_; }
+
     /// The line last given; after a read that met the end of the file, the line that is missing.
     Location location() const { return {name_, line_ + (met_end_ ? 1 : 0)}; }
 
