@@ -184,8 +184,7 @@ void read_tail(InputFile& file, MasterFile& master) {
 
 }  // namespace
 
-MasterFile parse_master_file(const InputFolder& folder) {
-    InputFile file = folder.open({master_file_name});
+MasterFile parse_master_file(InputFile file) {
     MasterFile master;
     file.skip(2, "a heading");
     for (std::string& line : master.options.title) line = padded(file.line("the title"), 80);
@@ -203,7 +202,7 @@ MasterFile parse_master_file(const InputFolder& folder) {
 }
 
 InputNames readfile(Parm& parm, const InputFolder& folder) {
-    const MasterFile master = parse_master_file(folder);
+    const MasterFile master = parse_master_file(folder.open({master_file_name}));
     parm.options = master.options;
     parm.climate = master.climate;
     parm.calendar.iyr = master.options.first_year;

@@ -51,10 +51,11 @@ bool find_record(InputFile& file) {
     return false;
 }
 
-/// A record that the run does not need, or may not, so that it does no harm if it cannot be read.
+/// A record that the run does not need, or may not, so that it does no harm if it cannot be read. One that the run
+/// needs is read again, and then a bad value is an error.
 Record glance_at_record(InputFile& file, Frequency frequency) {
     Record record;
-    file.optional("a record", record.date_fields(frequency), record.fields);
+    file.probe(record.date_fields(frequency), record.fields);
     return record;
 }
 

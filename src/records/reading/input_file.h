@@ -12,8 +12,10 @@ namespace morvandel {
 
 /// An input file, read record by record. It counts the lines and reports the errors, so that a reader need not.
 ///
-/// A `label` says in a message what was being read. Targets are numbers, strings, and rows of them. The `optional`
-/// reads never fail: at the end of the file or at a bad value the targets keep what they had.
+/// A `label` says in a message what was being read, by the name that users know. Targets are numbers, strings, and rows
+/// of them. The `optional` reads never fail: at the end of the file the targets keep what they had, and at a bad value
+/// so do it and the targets after it, with a warning on standard error. The `probe` reads keep as quiet at a bad value
+/// as at the end, for lines that may rightly hold something else, such as headings and comments.
 class InputFile {
 public:
     /// A file without lines.
@@ -54,10 +56,16 @@ public:
         require(read_free_format(lines_, {Target(targets)...}), label);
     }
 
-    /// Here the label only tells the reader of the code which record this is.
     template <class... T>
-    ReadStatus optional(std::string_view /*label*/, T&&... targets) {
-        return read_free_format(lines_, {Target(targets)...}).status;
+    ReadStatus optional(std::string_view label, T&&... targets) {
+        const Targets list{Target(targets)...};
+        return warn_of_bad_value(read_free_format(lines_, list), label, list);
+    }
+
+    /// Like `optional`, but quiet.
+    template <class... T>
+    ReadResult probe(T&&... targets) {
+        return read_free_format(lines_, {Target(targets)...});
     }
 
     /// 0 at the end of the file or at a bad value.
@@ -78,8 +86,15 @@ public:
     }
 
     template <class... T>
-    ReadStatus optional_columns(const Format& format, T&&... targets) {
-        return read_fixed_columns(lines_, format, {Target(targets)...}).status;
+    ReadStatus optional_columns(const Format& format, std::string_view label, T&&... targets) {
+        const Targets list{Target(targets)...};
+        return warn_of_bad_value(read_fixed_columns(lines_, format, list), label, list);
+    }
+
+    /// Like `optional_columns`, but quiet.
+    template <class... T>
+    ReadResult probe_columns(const Format& format, T&&... targets) {
+        return read_fixed_columns(lines_, format, {Target(targets)...});
     }
 
     /// Like `columns`, but false where the file ends.
@@ -108,11 +123,19 @@ public:
 
     [[noreturn]] void fail(const std::string& message) const { throw Error(location(), message); }
 
+    /// On standard error, at the line last read.
+    void warn(const std::string& message) const;
+
+    /// For a file that is read twice, as the pre-scan does: the other reading gives the warnings.
+    void keep_quiet() { quiet_ = true; }
+
 private:
     void require(const ReadResult& result, std::string_view label) const;
     bool require_unless_ended(const ReadResult& result, std::string_view label) const;
+    ReadStatus warn_of_bad_value(const ReadResult& result, std::string_view label, Targets targets) const;
 
     LineReader lines_;
+    bool quiet_ = false;
 };
 
 /// Returns `value`, or fails at `where` if it does not lie from `lowest` to `highest`.
