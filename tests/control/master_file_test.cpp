@@ -11,7 +11,7 @@ namespace {
 using test::ExampleBasin;
 
 MasterFile parse(const ExampleBasin& basin) {
-    return parse_master_file(InputFolder(basin.path().string()).open({master_file_name}));
+    return parse_master_file(InputFolder(basin.path().string()));
 }
 
 Parm read(const ExampleBasin& basin) {

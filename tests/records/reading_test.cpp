@@ -123,8 +123,6 @@ TEST(OptionalReads, KeepQuietWhereAskedTo) {
                   InputFile file("a", "heading\nheading\nheading");
                   EXPECT_EQ(file.probe(value).status, ReadStatus::bad_value);
                   EXPECT_EQ(file.probe_columns(Format("(i5)"), value).found, "\"headi\" in columns 1-5");
-                  file.keep_quiet();
-                  EXPECT_EQ(file.optional("VALUE", value), ReadStatus::bad_value);
               }),
               "");
 }
@@ -189,6 +187,19 @@ TEST_F(Folder, StreamsAFileLongerThanItsBuffer) {
         EXPECT_EQ(file.location().line, count);
         EXPECT_TRUE(file.at_end());
     }
+}
+
+TEST_F(Folder, GivesAWarningOnceThoughTheFileIsReadAgain) {
+    std::ofstream(path + "/s1.gw") << "title\nx\n";
+    const auto read_twice = [&] {
+        for (int reading = 0; reading < 2; ++reading) {
+            InputFile file = folder.open({"s1.gw"});
+            file.skip_title();
+            file.optional_real("SHALLST_N");
+        }
+    };
+    EXPECT_EQ(warnings_of(read_twice), "s1.gw:2: warning: expected a number for SHALLST_N, found \"x\"; it stays 0\n");
+    EXPECT_EQ(warnings_of(read_twice), "") << "nor when asked later";
 }
 
 TEST_F(Folder, NeverCreatesAMissingFileAndKeepsOutputsApartFromInputs) {

@@ -184,7 +184,8 @@ void read_tail(InputFile& file, MasterFile& master) {
 
 }  // namespace
 
-MasterFile parse_master_file(InputFile file) {
+MasterFile parse_master_file(const InputFolder& folder) {
+    InputFile file = folder.open({master_file_name});
     MasterFile master;
     file.skip(2, "a heading");
     for (std::string& line : master.options.title) line = padded(file.line("the title"), 80);
@@ -202,7 +203,7 @@ MasterFile parse_master_file(InputFile file) {
 }
 
 InputNames readfile(Parm& parm, const InputFolder& folder) {
-    const MasterFile master = parse_master_file(folder.open({master_file_name}));
+    const MasterFile master = parse_master_file(folder);
     parm.options = master.options;
     parm.climate = master.climate;
     parm.calendar.iyr = master.options.first_year;

@@ -33,7 +33,7 @@ struct MasterFile {
 };
 
 /// Reads the master file and changes nothing.
-MasterFile parse_master_file(InputFile file);
+MasterFile parse_master_file(const InputFolder& folder);
 
 /// Puts the master file into the store, and seeds the random streams.
 InputNames readfile(Parm& parm, const InputFolder& folder);

@@ -1,7 +1,6 @@
 #include "control/start_up/prescan.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "control/start_up/basin_file.h"
 #include "control/start_up/command_checks.h"
@@ -92,12 +91,8 @@ void require_inputs_not_written(const InputFolder& folder, const MasterFile& mas
 }  // namespace
 
 Counts getallo(InputFolder& folder) {
-    // Start-up reads these two again, and warns then.
-    InputFile master_file = folder.open({master_file_name});
-    master_file.keep_quiet();
-    const MasterFile master = parse_master_file(std::move(master_file));
+    const MasterFile master = parse_master_file(folder);
     InputFile bsnfile = folder.open(master.names.bsnfile);
-    bsnfile.keep_quiet();
     const BasinFile basin = parse_basin_file(bsnfile);
     if (basin.basin.green_ampt())
         require_range(master.idt_at, "IDT with IEVENT above 0", master.options.idt, 1, minutes_per_day);

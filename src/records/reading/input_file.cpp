@@ -114,10 +114,6 @@ void InputFile::require(const ReadResult& result, std::string_view label) const 
          (result.status == ReadStatus::end_of_file ? "the end of the file" : result.found));
 }
 
-void InputFile::warn(const std::string& message) const {
-    if (!quiet_) morvandel::warn(location(), message);
-}
-
 ReadStatus InputFile::warn_of_bad_value(const ReadResult& result, std::string_view label, Targets targets) const {
     if (result.status == ReadStatus::bad_value) {
         warn("expected " + std::string(result.expected) + " for " + std::string(label) + ", found " + result.found +

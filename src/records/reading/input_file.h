@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,12 +16,14 @@ namespace morvandel {
 /// A `label` says in a message what was being read, by the name that users know. Targets are numbers, strings, and rows
 /// of them. The `optional` reads never fail: at the end of the file the targets keep what they had, and at a bad value
 /// so do it and the targets after it, with a warning on standard error. The `probe` reads keep as quiet at a bad value
-/// as at the end, for lines that may rightly hold something else, such as headings and comments.
+/// as at the end, for lines that may rightly hold something else, such as headings and comments. The files that one
+/// folder opens share their warnings, so that each is given once.
 class InputFile {
 public:
     /// A file without lines.
     InputFile() : lines_("", "") {}
-    explicit InputFile(LineReader lines) : lines_(std::move(lines)) {}
+    InputFile(LineReader lines, std::shared_ptr<Warnings> warnings)
+        : lines_(std::move(lines)), warnings_(std::move(warnings)) {}
 
     /// A file held in memory.
     InputFile(std::string name, std::string_view text) : lines_(std::move(name), text) {}
@@ -124,10 +127,7 @@ public:
     [[noreturn]] void fail(const std::string& message) const { throw Error(location(), message); }
 
     /// On standard error, at the line last read.
-    void warn(const std::string& message) const;
-
-    /// For a file that is read twice, as the pre-scan does: the other reading gives the warnings.
-    void keep_quiet() { quiet_ = true; }
+    void warn(const std::string& message) const { warnings_->warn(location(), message); }
 
 private:
     void require(const ReadResult& result, std::string_view label) const;
@@ -135,7 +135,7 @@ private:
     ReadStatus warn_of_bad_value(const ReadResult& result, std::string_view label, Targets targets) const;
 
     LineReader lines_;
-    bool quiet_ = false;
+    std::shared_ptr<Warnings> warnings_ = std::make_shared<Warnings>();
 };
 
 /// Returns `value`, or fails at `where` if it does not lie from `lowest` to `highest`.
