@@ -270,10 +270,10 @@ private:
         for (const std::string_view label : labels) file_.optional_real(label);
     }
 
-    /// Read like a number, so that a blank line before it is passed over too; its text is no fault.
+    /// A heading read in free format, as one text, so that a blank line before it is passed over too.
     void pass_over_heading() {
-        float heading = 0;
-        file_.probe(heading);
+        std::string heading;
+        file_.optional("a heading", heading);
     }
 
     float net_die_off(std::string_view die_off_label, std::string_view growth_label) {

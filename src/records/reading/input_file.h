@@ -126,7 +126,7 @@ public:
 
     [[noreturn]] void fail(const std::string& message) const { throw Error(location(), message); }
 
-    /// On standard error, at the line last read.
+    /// On standard error, at the line last read, unless a file of the same folder gave it already.
     void warn(const std::string& message) const { warnings_->warn(location(), message); }
 
 private:
