@@ -22,4 +22,8 @@ void warn(const Location& where, const std::string& message) {
     std::fprintf(stderr, "%swarning: %s\n", prefix(where).c_str(), message.c_str());
 }
 
+void Warnings::warn(const Location& where, const std::string& message) {
+    if (given_.insert(prefix(where) + message).second) morvandel::warn(where, message);
+}
+
 }  // namespace morvandel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -26,5 +27,15 @@ private:
 
 /// Writes `file:line: warning: message` on standard error.
 void warn(const Location& where, const std::string& message);
+
+/// Writes each warning only once, though its file be read again: a file that several objects share is read for each
+/// of them, and the pre-scan reads the master and basin files before start-up does.
+class Warnings {
+public:
+    void warn(const Location& where, const std::string& message);
+
+private:
+    std::set<std::string> given_;
+};
 
 }  // namespace morvandel

@@ -118,7 +118,13 @@ TEST(Databases, KeepWhatCanBeReadOfAFaultyLine) {
         "till.dat",
         "Implements\n   3   Harrow\n   4   Disc               0.550            deep\n   5   Plough\n   0\n   6\n");
     Database<Implement> implements;
+    ::testing::internal::CaptureStderr();
     readtill(file, implements);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "till.dat:1: warning: expected a whole number for the number of an entry, found \"Impl\" in columns 1-4; "
+              "the entry is passed over\n"
+              "till.dat:3: warning: expected a number for a tillage implement, found \"deep\" in columns 40-47; it "
+              "stays 0\n");
     EXPECT_TRUE(implements.has(3));
     EXPECT_EQ(implements(4).effmix, 0.55f);
     EXPECT_EQ(implements.size(), 5);

@@ -37,10 +37,13 @@ TEST(GeneralFile, MayEndAfterItsRequiredRecords) {
 }
 
 TEST(GeneralFile, ReadsItsTailPastHeadings) {
+    ::testing::internal::CaptureStderr();
     const Hru hru = read_general(
         "title\n0.25\n0\n2\n0.1\n0\n0\n0\n"
         "heading in place of CANMX\n0.00005\n1.5\n0\n0\n0\n0.3\n0\n0\n"
         "\n4\n30\n20\n100\n0.02\n1500\n\n\n\n0\n12\n0\n0\n0\n1\n2\n3\n4\n5\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "a.hru:9: warning: expected a number for CANMX, found \"heading\"; it stays 0\n");
     EXPECT_EQ(hru.hru_slp, 1);
     EXPECT_EQ(hru.esco, 0.8f);
     EXPECT_EQ(hru.epco, 1);
@@ -51,6 +54,15 @@ TEST(GeneralFile, ReadsItsTailPastHeadings) {
     EXPECT_EQ(hru.dis_stream, 12);
     EXPECT_EQ(hru.orgp_con, 3);
     EXPECT_EQ(hru.solp_con, 5);
+}
+
+TEST(GeneralFile, NamesTheBasinsValueAsTheOneKeptOfAnUnreadableEsco) {
+    ::testing::internal::CaptureStderr();
+    const Hru hru = read_general("title\n0.25\n0\n2\n0.1\n0\n0\n0\n0\n0..5\n0.5\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "a.hru:10: warning: expected a number for ESCO, found \"0..5\"; it stays 0.8\n");
+    EXPECT_EQ(hru.esco, 0.8f);
+    EXPECT_EQ(hru.epco, 0.5f);
 }
 
 TEST(GeneralFile, RefusesRunoffThatWouldTakeNoTime) {

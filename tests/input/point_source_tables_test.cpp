@@ -43,7 +43,6 @@ TEST(PointSourceTables, PlaceTheFirstMonthByItsDateAndTheOthersInOrder) {
              {"no such month", "13 1995 1;", {1}},
              {"from a later year", "1 1990 9; 2 1996 1;", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
              {"comments", "month year\n1 1995 1;\n# gap\n2 1995 2;end\n", {1, 2}},
-             {"a bad record before the run", "1 1994 x; 1 1995 1;", {1}},
          }) {
         EXPECT_EQ(water(readmon, records), expected) << what;
     }
@@ -59,6 +58,16 @@ TEST(PointSourceTables, TakeOnlyTheYearsOfTheRun) {
          }) {
         EXPECT_EQ(water(readyr, records), expected) << what;
     }
+}
+
+TEST(PointSourceTables, PassOverABadRecordBeforeTheRunWithAWarning) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(water(readmon, "1 1994 x; 1 199S 1; 2 1995 2;"), std::vector<float>({0, 2}));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "a.pnt:7: warning: expected a number for the date and loads of a point source, found \"x\"; the record "
+              "is passed over\n"
+              "a.pnt:8: warning: expected a whole number for the date and loads of a point source, found \"199S\"; the "
+              "record is passed over\n");
 }
 
 TEST(PointSourceTables, RefuseABadRecordThatTheRunNeeds) {

@@ -44,14 +44,87 @@ TEST(FreeFormat, TakesAListHoweverItIsWritten) {
     }
 }
 
+/// What `action` writes on standard error.
+template <class Action>
+std::string warnings_of(Action action) {
+    ::testing::internal::CaptureStderr();
+    action();
+    return ::testing::internal::GetCapturedStderr();
+}
+
 TEST(FreeFormat, AGuardedReadTellsTheEndFromABadValue) {
     InputFile file("a", "heading\n2\n\n");
     int value = 7;
-    EXPECT_EQ(file.optional("A", value), ReadStatus::bad_value);
+    warnings_of([&] { EXPECT_EQ(file.optional("A", value), ReadStatus::bad_value); });
     EXPECT_EQ(value, 7);
     EXPECT_EQ(file.optional("B", value), ReadStatus::ok);
     EXPECT_EQ(file.optional("C", value), ReadStatus::end_of_file);
     EXPECT_EQ(value, 2);
+}
+
+TEST(OptionalReads, KeepAValueThatTheyCannotReadAndWarnOfIt) {
+    struct Case {
+        const char* line;
+        float before;
+        float after;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"3l.0 | CANMX", 0, 0, "h.hru:2: warning: expected a number for CANMX, found \"3l.0\"; it stays 0\n"},
+        {"3.0.0", 1000, 1000, "h.hru:2: warning: expected a number for CANMX, found \"3.0.0\"; it stays 1000\n"},
+        {"2.5 | CANMX", 0.5f, 2.5f, ""},
+        {"", 0.5f, 0.5f, ""},    // the file ends
+        {"\n", 0.5f, 0.5f, ""},  // a blank line, and then the end
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("title\n") + c.line;
+        InputFile file("h.hru", text);
+        file.skip_title();
+        float canmx = c.before;
+        EXPECT_EQ(warnings_of([&] { file.optional("CANMX", canmx); }), c.warning) << c.line;
+        EXPECT_EQ(canmx, c.after) << c.line;
+    }
+
+    EXPECT_EQ(warnings_of([] { InputFile("a", "1.5").optional_integer("ISEP_TYP"); }),
+              "a:1: warning: expected a whole number for ISEP_TYP, found \"1.5\"; it stays 0\n");
+    EXPECT_EQ(warnings_of([] {
+                  Four values{};
+                  InputFile("a", "\n").optional_columns(Format("(4f4.1)"), "WUPND", values);
+              }),
+              "")
+        << "a blank line holds blank fields";
+}
+
+TEST(OptionalReads, SayWhichValuesOfARowStayAsTheyWere) {
+    EXPECT_EQ(
+        warnings_of([] {
+            Four values{0, 0.5f, 1000, 7};
+            InputFile("a", "1 x 3").optional("VALUES", values);
+        }),
+        "a:1: warning: expected a number for VALUES, found \"x\"; it and the values after it stay 0.5, 1000, 7\n");
+    EXPECT_EQ(warnings_of([] {
+                  Four values{};
+                  InputFile("a", "  1.  x2").optional_columns(Format("(4f4.0)"), "SOL_NO3", values);
+              }),
+              "a:1: warning: expected a number for SOL_NO3, found \"x2\" in columns 5-8; it and the values after it "
+              "stay 0\n");
+    EXPECT_EQ(warnings_of([] {
+                  int number = 3;
+                  std::string name = "AGRL";
+                  InputFile("a", "\n\n three CORN").optional("a crop", number, name);
+              }),
+              "a:3: warning: expected a whole number for a crop, found \"three\"; it and the values after it stay 3, "
+              "\"AGRL\"\n");
+}
+
+TEST(OptionalReads, KeepQuietWhereAskedTo) {
+    EXPECT_EQ(warnings_of([] {
+                  int value = 0;
+                  InputFile file("a", "heading\nheading\nheading");
+                  EXPECT_EQ(file.probe(value).status, ReadStatus::bad_value);
+                  EXPECT_EQ(file.probe_columns(Format("(i5)"), value).found, "\"headi\" in columns 1-5");
+              }),
+              "");
 }
 
 TEST(FixedColumns, PadShortLinesAndGoOnOverFurtherOnes) {
@@ -114,6 +187,19 @@ TEST_F(Folder, StreamsAFileLongerThanItsBuffer) {
         EXPECT_EQ(file.location().line, count);
         EXPECT_TRUE(file.at_end());
     }
+}
+
+TEST_F(Folder, GivesAWarningOnceThoughTheFileIsReadAgain) {
+    std::ofstream(path + "/s1.gw") << "title\nx\n";
+    const auto read_twice = [&] {
+        for (int reading = 0; reading < 2; ++reading) {
+            InputFile file = folder.open({"s1.gw"});
+            file.skip_title();
+            file.optional_real("SHALLST_N");
+        }
+    };
+    EXPECT_EQ(warnings_of(read_twice), "s1.gw:2: warning: expected a number for SHALLST_N, found \"x\"; it stays 0\n");
+    EXPECT_EQ(warnings_of(read_twice), "") << "nor when asked later";
 }
 
 TEST_F(Folder, NeverCreatesAMissingFileAndKeepsOutputsApartFromInputs) {

@@ -96,6 +96,19 @@ TEST(InputFiles, ADatabaseIsCalledAsTheMasterFileNamesIt) {
     EXPECT_EQ(run.err, "s1_corn.mgt:41: error: crop 2 is not in plants.dat, which holds 1 crop\n");
 }
 
+TEST(InputFiles, AValueThatCannotBeReadOnAnOptionalLineStaysAsItWasWithAWarning) {
+    // The master file is read twice at start-up, but warns once.
+    const ExampleBasin kept = one_year().set("s1_corn.hru", "CANMX", 0).set("file.cio", "IWTR", 0);
+    const RunResult run = ExampleBasin(kept).set("s1_corn.hru", "CANMX", "3l.0").set("file.cio", "IWTR", "x").run();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "file.cio:84: warning: expected a whole number for IWTR, found \"x\"; it stays 0\n"
+              "s1_corn.hru:9: warning: expected a number for CANMX, found \"3l.0\"; it stays 0\n");
+    const RunResult reference = kept.run();
+    EXPECT_EQ(reference.err, "");
+    expect_same_results(run, reference);
+}
+
 TEST(InputFiles, AnOptionalOneThatIsAbsentReadsAsEmptyWithAWarning) {
     // Without operations and towns nothing refers to the optional databases.
     ExampleBasin absent = one_year().set("*.mgt", "NROT", 0).set("*.mgt", "URBLU", 0);

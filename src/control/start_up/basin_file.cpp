@@ -213,7 +213,7 @@ private:
     void undrained_land_types() {
         constexpr std::size_t line_width = 130;
         constexpr std::size_t name_width = 4;
-        pass_over({"a heading"});
+        pass_over_heading();
         const std::string_view line = file_.optional_line().value_or("").substr(0, line_width);
         const std::size_t length = line.find_last_not_of(' ') + 1;
         if (length < name_width) return;
@@ -229,7 +229,7 @@ private:
     }
 
     void erosion_by_steps() {
-        pass_over({"a heading"});
+        pass_over_heading();
         file_.optional("EROS_SPL", basin_.eros_spl);
         file_.optional("RILL_MULT", basin_.rill_mult);
         file_.optional("EROS_EXPO", basin_.eros_expo);
@@ -268,6 +268,12 @@ private:
     /// Optional records that nothing uses. Being in free format, they are never a blank line.
     void pass_over(std::initializer_list<std::string_view> labels) {
         for (const std::string_view label : labels) file_.optional_real(label);
+    }
+
+    /// A heading read in free format, as one text, so that a blank line before it is passed over too.
+    void pass_over_heading() {
+        std::string heading;
+        file_.optional("a heading", heading);
     }
 
     float net_die_off(std::string_view die_off_label, std::string_view growth_label) {

@@ -1,6 +1,7 @@
 #include "input/databases/column_databases.h"
 
 #include <cmath>
+#include <string>
 
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
@@ -22,7 +23,13 @@ const Format organic_p_line("(4x,f8.3)");  // the coliforms that follow are not 
 /// number is passed over with all of its `lines`.
 int next_number(InputFile& file, const Format& field, int lines = 1) {
     int number = 0;
-    while (file.optional_columns(field, number) == ReadStatus::bad_value) file.optional_skip(lines - 1);
+    ReadResult read = file.probe_columns(field, number);
+    while (read.status == ReadStatus::bad_value) {
+        file.warn("expected " + std::string(read.expected) + " for the number of an entry, found " + read.found +
+                  "; the entry is passed over");
+        file.optional_skip(lines - 1);
+        read = file.probe_columns(field, number);
+    }
     if (number < 0) file.fail("expected 0 or more for the number of an entry, found " + std::to_string(number));
     if (number > 0) file.step_back();
     return number;
@@ -38,11 +45,11 @@ bool read_effluent(InputFile& file, SepticEffluent& effluent) {
     float total_n = 0;
     float total_p = 0;
     file.optional_skip();  // the name and the description
-    file.optional_columns(effluent_line, effluent.sptqs, effluent.sptbodconcs, effluent.spttssconcs, total_n,
-                          effluent.sptnh4concs, effluent.sptno3concs, effluent.sptno2concs, effluent.sptorgnconcs,
-                          total_p, effluent.sptminps);
+    file.optional_columns(effluent_line, "a septic system", effluent.sptqs, effluent.sptbodconcs, effluent.spttssconcs,
+                          total_n, effluent.sptnh4concs, effluent.sptno3concs, effluent.sptno2concs,
+                          effluent.sptorgnconcs, total_p, effluent.sptminps);
     if (file.at_end()) return false;
-    file.optional_columns(organic_p_line, effluent.sptorgps);
+    file.optional_columns(organic_p_line, "a septic system", effluent.sptorgps);
 
     if (effluent.sptnh4concs == 0 && effluent.sptno3concs == 0) {
         effluent.sptnh4concs = 0.8f * total_n;
@@ -60,7 +67,8 @@ bool read_effluent(InputFile& file, SepticEffluent& effluent) {
 void readtill(InputFile& file, Database<Implement>& implements) {
     while (int number = next_number(file, long_number)) {
         Implement implement;
-        file.optional_columns(implement_line, number, implement.tillnm, implement.effmix, implement.deptil);
+        file.optional_columns(implement_line, "a tillage implement", number, implement.tillnm, implement.effmix,
+                              implement.deptil);
         implements.edit(number) = implement;
     }
     implements.note_file(file.name());
@@ -71,7 +79,7 @@ void readpest(InputFile& file, Database<Pesticide>& pesticides, Basin& basin) {
         Pesticide pesticide;
         float foliar_half_life = 0;  // days
         float soil_half_life = 0;
-        file.optional_columns(pesticide_line, number, pesticide.pname, pesticide.skoc, pesticide.pst_wof,
+        file.optional_columns(pesticide_line, "a pesticide", number, pesticide.pname, pesticide.skoc, pesticide.pst_wof,
                               foliar_half_life, soil_half_life, pesticide.ap_ef, pesticide.pst_wsol);
         pesticide.decay_f = daily_survival(foliar_half_life);
         pesticide.decay_s = daily_survival(soil_half_life);
@@ -84,9 +92,9 @@ void readpest(InputFile& file, Database<Pesticide>& pesticides, Basin& basin) {
 void readfert(InputFile& file, Database<Fertilizer>& fertilizers) {
     while (int number = next_number(file, long_number)) {
         Fertilizer fertilizer;
-        file.optional_columns(fertilizer_line, number, fertilizer.fertnm, fertilizer.fminn, fertilizer.fminp,
-                              fertilizer.forgn, fertilizer.forgp, fertilizer.fnh3n, fertilizer.bactpdb,
-                              fertilizer.bactlpdb, fertilizer.bactkddb);
+        file.optional_columns(fertilizer_line, "a fertiliser", number, fertilizer.fertnm, fertilizer.fminn,
+                              fertilizer.fminp, fertilizer.forgn, fertilizer.forgp, fertilizer.fnh3n,
+                              fertilizer.bactpdb, fertilizer.bactlpdb, fertilizer.bactkddb);
         fertilizers.edit(number) = fertilizer;
     }
     fertilizers.note_file(file.name());
@@ -95,10 +103,10 @@ void readfert(InputFile& file, Database<Fertilizer>& fertilizers) {
 void readurban(InputFile& file, Database<UrbanLand>& urban_lands) {
     while (int number = next_number(file, short_number, 2)) {
         UrbanLand land;
-        file.optional_columns(paving_line, number, land.urbname, land.fimp, land.fcimp);
+        file.optional_columns(paving_line, "an urban land type", number, land.urbname, land.fimp, land.fcimp);
         if (file.at_end()) break;
-        file.optional_columns(street_line, land.curbden, land.urbcoef, land.dirtmx, land.thalf, land.tnconc,
-                              land.tpconc, land.tno3conc, land.urbcn2);
+        file.optional_columns(street_line, "an urban land type", land.curbden, land.urbcoef, land.dirtmx, land.thalf,
+                              land.tnconc, land.tpconc, land.tno3conc, land.urbcn2);
         land.fimp = paved_share(land.fimp);
         land.fcimp = paved_share(land.fcimp);
         land.dirtmx = positive_or(land.dirtmx, 1000.0f);

@@ -32,9 +32,11 @@ void read_hillslope(InputFile& file, Hru& hru) {
 }
 
 void read_compensation_factors(InputFile& file, SoilProfile& soil) {
-    constexpr float least_given = 0.0001f;  // up to here the basin's value stays
-    const float esco = file.optional_real("ESCO");
-    const float epco = file.optional_real("EPCO");
+    constexpr float least_given = 0.0001f;  // up to here the basin's value stays, as where the line cannot be read
+    float esco = soil.esco;
+    float epco = soil.epco;
+    file.optional("ESCO", esco);
+    file.optional("EPCO", epco);
     if (esco > least_given) soil.esco = esco;
     if (epco > least_given) soil.epco = epco;
     if (soil.esco <= 0) soil.esco = 0.95f;

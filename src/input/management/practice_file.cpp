@@ -21,7 +21,8 @@ Practice read_practice(InputFile& file) {
     int day = 0;
     int code = 0;
     int unused = 0;
-    file.optional_columns(practice_format, month, day, practice.iopyr, code, practice.choice, unused, practice.values);
+    file.optional_columns(practice_format, "a practice", month, day, practice.iopyr, code, practice.choice, unused,
+                          practice.values);
     practice.line = file.location();
     practice.mgt_ops = static_cast<Practice::Code>(code);
     practice.iopday = jdt(day, require_range(practice.line, "the month", month, 0, 12));

@@ -18,9 +18,9 @@ std::optional<Operation> read_operation(InputFile& file) {
     int day = 0;
     int code = 0;
     float unused = 0;
-    file.optional_columns(operation_format, month, day, operation.phu_op, code, operation.mgt1iop, operation.mgt2iop,
-                          operation.mgt3iop, operation.mgt4op, operation.mgt5op, operation.mgt6op, operation.mgt7op,
-                          operation.mgt8op, unused, operation.mgt10iop);
+    file.optional_columns(operation_format, "an operation", month, day, operation.phu_op, code, operation.mgt1iop,
+                          operation.mgt2iop, operation.mgt3iop, operation.mgt4op, operation.mgt5op, operation.mgt6op,
+                          operation.mgt7op, operation.mgt8op, unused, operation.mgt10iop);
     if (code == 0) return std::nullopt;
     operation.mgtop = static_cast<Operation::Code>(code);
     operation.idop = jdt(day, require_range(file.location(), "the month", month, 0, 12));

@@ -33,11 +33,11 @@ void read_pesticides(InputFile& file, Contaminants& hru, Parm& parm) {
 SoilChemistry readchm(InputFile& file, Contaminants& hru, Parm& parm) {
     SoilChemistry chemistry;
     file.optional_skip(3);
-    file.optional_columns(layer_format, chemistry.sol_no3);
-    file.optional_columns(layer_format, chemistry.sol_orgn);
-    file.optional_columns(layer_format, chemistry.sol_solp);
-    file.optional_columns(layer_format, chemistry.sol_orgp);
-    file.optional_columns(layer_format, chemistry.pperco_sub);
+    file.optional_columns(layer_format, "SOL_NO3", chemistry.sol_no3);
+    file.optional_columns(layer_format, "SOL_ORGN", chemistry.sol_orgn);
+    file.optional_columns(layer_format, "SOL_SOLP", chemistry.sol_solp);
+    file.optional_columns(layer_format, "SOL_ORGP", chemistry.sol_orgp);
+    file.optional_columns(layer_format, "PPERCO_SUB", chemistry.pperco_sub);
     file.optional_skip(4);
     read_pesticides(file, hru, parm);
 

@@ -70,7 +70,7 @@ void read_properties(InputFile& file, Hru& hru) {
     // The file may end from here on. No process uses the salinity before the carbonate, nor the pH after it.
     LayerValues carbonate;
     file.optional_skip();
-    file.optional_columns(layer_format, fields_for(hru, carbonate));
+    file.optional_columns(layer_format, "SOL_CAL", fields_for(hru, carbonate));
     assign(hru, &SoilLayer::sol_cal, carbonate);
 }
 

@@ -17,30 +17,56 @@ namespace morvandel {
 
 namespace {
 
-void read_contents(InputFile& file, Impoundment& store) {
-    file.optional("PND_VOL, WET_VOL", store.vol);
-    file.optional("PND_SED, WET_SED", store.sed);
-    file.optional("PND_NSED, WET_NSED", store.nsed);
-    file.optional("PND_K, WET_K", store.k);
+/// The names of the lines that the pond and the wetland have in common.
+struct ImpoundmentLabels {
+    const char* vol;
+    const char* sed;
+    const char* nsed;
+    const char* k;
+    const char* psetl1;
+    const char* psetl2;
+    const char* nsetl1;
+    const char* nsetl2;
+    const char* chla;
+    const char* secci;
+    const char* no3;
+    const char* solp;
+    const char* orgn;
+    const char* orgp;
+};
+
+constexpr ImpoundmentLabels pond_labels{"PND_VOL", "PND_SED",  "PND_NSED", "PND_K",   "PSETLP1",
+                                        "PSETLP2", "NSETLP1",  "NSETLP2",  "CHLAP",   "SECCIP",
+                                        "PND_NO3", "PND_SOLP", "PND_ORGN", "PND_ORGP"};
+constexpr ImpoundmentLabels wetland_labels{"WET_VOL", "WET_SED",  "WET_NSED", "WET_K",   "PSETLW1",
+                                           "PSETLW2", "NSETLW1",  "NSETLW2",  "CHLAW",   "SECCIW",
+                                           "WET_NO3", "WET_SOLP", "WET_ORGN", "WET_ORGP"};
+
+void read_contents(InputFile& file, Impoundment& store, const ImpoundmentLabels& labels) {
+    file.optional(labels.vol, store.vol);
+    file.optional(labels.sed, store.sed);
+    file.optional(labels.nsed, store.nsed);
+    file.optional(labels.k, store.k);
 }
 
-void read_quality(InputFile& file, Impoundment& store) {
-    file.optional("PSETLP1, PSETLW1", store.psetl(1));
-    file.optional("PSETLP2, PSETLW2", store.psetl(2));
-    file.optional("NSETLP1, NSETLW1", store.nsetl(1));
-    file.optional("NSETLP2, NSETLW2", store.nsetl(2));
-    file.optional("CHLAP, CHLAW", store.chla_coefficient);
-    file.optional("SECCIP, SECCIW", store.secci_coefficient);
-    file.optional("PND_NO3, WET_NO3", store.nutrients.no3);
-    file.optional("PND_SOLP, WET_SOLP", store.nutrients.solp);
-    file.optional("PND_ORGN, WET_ORGN", store.nutrients.orgn);
-    file.optional("PND_ORGP, WET_ORGP", store.nutrients.orgp);
+void read_quality(InputFile& file, Impoundment& store, const ImpoundmentLabels& labels) {
+    file.optional(labels.psetl1, store.psetl(1));
+    file.optional(labels.psetl2, store.psetl(2));
+    file.optional(labels.nsetl1, store.nsetl(1));
+    file.optional(labels.nsetl2, store.nsetl(2));
+    file.optional(labels.chla, store.chla_coefficient);
+    file.optional(labels.secci, store.secci_coefficient);
+    file.optional(labels.no3, store.nutrients.no3);
+    file.optional(labels.solp, store.nutrients.solp);
+    file.optional(labels.orgn, store.nutrients.orgn);
+    file.optional(labels.orgp, store.nutrients.orgp);
 }
 
-/// The velocity, m/day, at which the median particle sinks. Some files have a heading or a blank line for its size.
+/// The velocity, m/day, at which the median particle sinks. Some files have a blank line for its size, or a heading.
 float read_settling_velocity(InputFile& file) {
+    constexpr std::string_view heading = "Inputs used in";
     const std::optional<std::string_view> line = file.optional_line();
-    if (!line || is_blank(*line)) return 0;
+    if (!line || is_blank(*line) || (line->starts_with(heading) && is_blank(line->substr(heading.size())))) return 0;
     file.step_back();
     return settling_velocity(file.optional_real("PND_D50"));
 }
@@ -51,11 +77,11 @@ void read_pond(InputFile& file, Pond& pond) {
     file.optional("PND_PVOL", pond.pvol);
     file.optional("PND_ESA", pond.esa);
     file.optional("PND_EVOL", pond.evol);
-    read_contents(file, pond);
+    read_contents(file, pond, pond_labels);
     file.optional("IFLOD1", pond.iflod1);
     file.optional("IFLOD2", pond.iflod2);
     file.optional("NDTARG", pond.ndtarg);
-    read_quality(file, pond);
+    read_quality(file, pond, pond_labels);
     pond.velsetlp = read_settling_velocity(file);
 
     pond.ndtarg = positive_or(pond.ndtarg, 15);
@@ -68,8 +94,8 @@ void read_wetland(InputFile& file, Wetland& wetland) {
     file.optional("WET_NVOL", wetland.nvol);
     file.optional("WET_MXSA", wetland.mxsa);
     file.optional("WET_MXVOL", wetland.mxvol);
-    read_contents(file, wetland);
-    read_quality(file, wetland);
+    read_contents(file, wetland, wetland_labels);
+    read_quality(file, wetland, wetland_labels);
 
     if (wetland.vol > wetland.nvol) wetland.vol = 0.95f * wetland.nvol;
 }
@@ -79,7 +105,7 @@ StructureFiles open_structure_files(InputFile& file, const InputFolder& folder) 
     std::array<FileName, 4> names;
     for (FileName& name : names) {
         std::string label;
-        file.optional("the label", label);
+        file.optional("the heading of a file name", label);
         const std::optional<std::string_view> line = file.optional_line();
         if (!line) return {};
         name = file.name_as_written_in(*line);

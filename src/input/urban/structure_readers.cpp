@@ -7,16 +7,22 @@ namespace morvandel {
 
 namespace {
 
-StartOfService read_start(StructureFile& file) {
-    return {.month = real(file.integer("the month")), .year = real(file.integer("the year"))};
+/// The names of the lines that give the month and the year.
+struct StartLabels {
+    const char* month;
+    const char* year;
+};
+
+StartOfService read_start(StructureFile& file, const StartLabels& labels) {
+    return {.month = real(file.integer(labels.month)), .year = real(file.integer(labels.year))};
 }
 
 /// A line of months and a line of years.
 template <class Item>
-void read_starts(StructureFile& file, Numbered<Item>& items, StartOfService Item::*start) {
+void read_starts(StructureFile& file, Numbered<Item>& items, StartOfService Item::*start, const StartLabels& labels) {
     Numbered<StartOfService> starts(items.size());
-    file.each("the months", starts, &StartOfService::month);
-    file.each("the years", starts, &StartOfService::year);
+    file.each(labels.month, starts, &StartOfService::month);
+    file.each(labels.year, starts, &StartOfService::year);
     for (int k = 1; k <= items.size(); ++k) items(k).*start = starts(k);
 }
 
@@ -24,27 +30,38 @@ void skip_unused(StructureFile& file, const char* label, int count) {
     file.row(label, std::vector<float>(static_cast<std::size_t>(count)));
 }
 
-StageDischarge read_relation(StructureFile& file, const char* form_label) {
-    return {.form = StageDischarge::Form{file.integer(form_label)},
-            .intercept = file.real("the intercept"),
-            .exponent = file.real("the exponent"),
-            .coef1 = file.real("the first coefficient"),
-            .coef2 = file.real("the second coefficient"),
-            .coef3 = file.real("the third coefficient")};
+/// The names of the lines of a stage-discharge relation.
+struct RelationLabels {
+    const char* form;
+    const char* intercept;
+    const char* exponent;
+    const char* coef1;
+    const char* coef2;
+    const char* coef3;
+};
+
+StageDischarge read_relation(StructureFile& file, const RelationLabels& labels) {
+    return {.form = StageDischarge::Form{file.integer(labels.form)},
+            .intercept = file.real(labels.intercept),
+            .exponent = file.real(labels.exponent),
+            .coef1 = file.real(labels.coef1),
+            .coef2 = file.real(labels.coef2),
+            .coef3 = file.real(labels.coef3)};
 }
 
 void read_detention_pond(StructureFile& file, DetentionPond& pond) {
     Numbered<OutletStage>& stages = pond.dtp_stages;
     file.skip_line();  // title
     pond.dtp_onoff = file.integer("DTP_ONOFF") == 1;
-    pond.dtp_start = read_start(file);
+    pond.dtp_start = read_start(file, {"DTP_IMO", "DTP_IYR"});
     pond.dtp_evrsv = file.real("DTP_EVRSV");
     pond.dtp_numweir = file.integer("DTP_NUMWEIR");
     stages.resize(file.count("DTP_NUMSTAGE"));
     pond.dtp_parm = file.real("DTP_PARM");
     pond.dtp_totwrwid = file.real("DTP_TOTWRWID");
     pond.dtp_stagdis = file.integer("DTP_STAGDIS") == 1;
-    pond.dtp_relation = read_relation(file, "DTP_RELTYPE");
+    pond.dtp_relation =
+        read_relation(file, {"DTP_RELTYPE", "DTP_INTCEPT", "DTP_EXPONT", "DTP_COEF1", "DTP_COEF2", "DTP_COEF3"});
 
     file.each("DTP_WEIRTYPE", stages, &OutletStage::dtp_weirtype);
     file.each("DTP_WEIRDIM", stages, &OutletStage::dtp_weirdim);
@@ -61,7 +78,7 @@ void read_detention_pond(StructureFile& file, DetentionPond& pond) {
 void read_wet_pond(StructureFile& file, WetPond& pond) {
     file.skip_line();  // title
     pond.wtp_onoff = file.integer("WTP_ONOFF") == 1;
-    pond.wtp_start = read_start(file);
+    pond.wtp_start = read_start(file, {"WTP_IMO", "WTP_IYR"});
     pond.wtp_k = file.real("WTP_K");
     pond.wtp_evrsv = file.real("WTP_EVRSV");
     pond.wtp_hydeff = file.real("WTP_HYDEFF");
@@ -75,7 +92,8 @@ void read_wet_pond(StructureFile& file, WetPond& pond) {
     pond.wtp_sdslope = file.real("WTP_SDSLOPE");
     pond.wtp_lenwdth = file.real("WTP_LENWDTH");
     pond.wtp_stagdis = file.integer("WTP_STAGDIS") == 1;
-    pond.wtp_relation = read_relation(file, "WTP_SDTYPE");
+    pond.wtp_relation =
+        read_relation(file, {"WTP_SDTYPE", "WTP_SDINTC", "WTP_SDEXP", "WTP_SDC1", "WTP_SDC2", "WTP_SDC3"});
     pond.wtp_extdepth = file.real("WTP_EXTDEPTH");
     pond.wtp_pdia = file.real("WTP_PDIA");
     pond.wtp_plen = file.real("WTP_PLEN");
@@ -110,7 +128,7 @@ void read_retention_basins(StructureFile& file, UrbanStructures& structures) {
     file.skip_line();  // title
     file.each("RI_FR", basins, &RetentionBasin::ri_fr);
     file.each("RI_DIM", basins, &RetentionBasin::ri_dim);
-    read_starts(file, basins, &RetentionBasin::ri_start);
+    read_starts(file, basins, &RetentionBasin::ri_start, {"RI_IM", "RI_IY"});
     file.each("RI_SA", basins, &RetentionBasin::ri_sa);
     file.each("RI_VOL", basins, &RetentionBasin::ri_vol);
     file.each("RI_QI", basins, &RetentionBasin::ri_qi);
@@ -156,7 +174,7 @@ void read_filter_systems(StructureFile& file, Numbered<FilterSystem>& systems) {
     file.each("SF_TYP", systems, &FilterSystem::sf_typ);
     file.each("SF_DIM", systems, &FilterSystem::sf_dim);
     file.each("SF_PTP", systems, &FilterSystem::sf_ptp);
-    read_starts(file, systems, &FilterSystem::sf_start);
+    read_starts(file, systems, &FilterSystem::sf_start, {"SF_IM", "SF_IY"});
     read_sedimentation_basins(file, systems);
     read_sand_filters(file, systems);
 }

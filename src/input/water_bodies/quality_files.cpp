@@ -6,18 +6,37 @@
 namespace morvandel {
 namespace {
 
+/// The names of the records of the routed pesticide, which differ between the two files.
+struct PesticideLabels {
+    const char* rea;
+    const char* vol;
+    const char* koc;
+    const char* stl;
+    const char* rsp;
+    const char* mix;
+    const char* bed_conc;
+    const char* bed_rea;
+    const char* bed_bry;
+    const char* bed_act;
+};
+
+constexpr PesticideLabels stream_labels{"CHPST_REA", "CHPST_VOL",   "CHPST_KOC",  "CHPST_STL",  "CHPST_RSP",
+                                        "CHPST_MIX", "SEDPST_CONC", "SEDPST_REA", "SEDPST_BRY", "SEDPST_ACT"};
+constexpr PesticideLabels lake_labels{"LKPST_REA", "LKPST_VOL",   "LKPST_KOC",  "LKPST_STL",  "LKPST_RSP",
+                                      "LKPST_MIX", "LKSPST_CONC", "LKSPST_REA", "LKSPST_BRY", "LKSPST_ACT"};
+
 /// The ten records of the routed pesticide with which both files end. Returns its concentration in the bed, mg/m3.
-float read_pesticide(InputFile& file, PesticideRates& rates) {
-    rates.rea = given_or(file.optional_real("CHPST_REA, LKPST_REA"), 0.007f);
-    rates.vol = given_or(file.optional_real("CHPST_VOL, LKPST_VOL"), 0.01f);
-    rates.koc = given_or(file.optional_real("CHPST_KOC, LKPST_KOC"), 0);
-    rates.stl = given_or(file.optional_real("CHPST_STL, LKPST_STL"), 1);
-    rates.rsp = given_or(file.optional_real("CHPST_RSP, LKPST_RSP"), 0.002f);
-    rates.mix = given_or(file.optional_real("CHPST_MIX, LKPST_MIX"), 0.001f);
-    const float bed_concentration = given_or(file.optional_real("SEDPST_CONC, LKSPST_CONC"), 0);
-    rates.bed_rea = given_or(file.optional_real("SEDPST_REA, LKSPST_REA"), 0.05f);
-    rates.bed_bry = given_or(file.optional_real("SEDPST_BRY, LKSPST_BRY"), 0.002f);
-    rates.bed_act = given_or(file.optional_real("SEDPST_ACT, LKSPST_ACT"), 0.03f);
+float read_pesticide(InputFile& file, PesticideRates& rates, const PesticideLabels& labels) {
+    rates.rea = given_or(file.optional_real(labels.rea), 0.007f);
+    rates.vol = given_or(file.optional_real(labels.vol), 0.01f);
+    rates.koc = given_or(file.optional_real(labels.koc), 0);
+    rates.stl = given_or(file.optional_real(labels.stl), 1);
+    rates.rsp = given_or(file.optional_real(labels.rsp), 0.002f);
+    rates.mix = given_or(file.optional_real(labels.mix), 0.001f);
+    const float bed_concentration = given_or(file.optional_real(labels.bed_conc), 0);
+    rates.bed_rea = given_or(file.optional_real(labels.bed_rea), 0.05f);
+    rates.bed_bry = given_or(file.optional_real(labels.bed_bry), 0.002f);
+    rates.bed_act = given_or(file.optional_real(labels.bed_act), 0.03f);
     return bed_concentration;
 }
 
@@ -47,7 +66,7 @@ void readswq(InputFile& file, Reach& reach, const Basin& basin) {
     reach.bc3 = rate("BC3", 0.21f);
     reach.bc4 = rate("BC4", 0.35f);
     file.optional_skip();
-    reach.sedpst_conc = read_pesticide(file, reach.chpst);
+    reach.sedpst_conc = read_pesticide(file, reach.chpst, stream_labels);
 }
 
 void readlwq(InputFile& file, Reservoir& reservoir) {
@@ -70,7 +89,7 @@ void readlwq(InputFile& file, Reservoir& reservoir) {
     reservoir.res_nutrients.no2 = kilograms("RES_NO2");
     file.optional_skip();
     reservoir.lkpst_conc = given_or(file.optional_real("LKPST_CONC"), 0);
-    reservoir.lkspst_conc = read_pesticide(file, reservoir.lkpst);
+    reservoir.lkspst_conc = read_pesticide(file, reservoir.lkpst, lake_labels);
 
     const float hectares = volume > 0 ? reservoir.br(volume) : 0;
     reservoir.lkpst_mass = reservoir.lkpst_conc * volume;

@@ -86,7 +86,7 @@ void readrte(InputFile& file, Reach& reach, const Basin& basin) {
     reach.ch_bed.d50 = file.optional_real("CH_BED_D50");
     reach.ch_bnk.tc = file.optional_real("TC_BNK");
     reach.ch_bed.tc = file.optional_real("TC_BED");
-    file.optional_columns(monthly_record, reach.ch_erodmo);
+    file.optional_columns(monthly_record, "CH_ERODMO", reach.ch_erodmo);
     reach.ch_eqn = static_cast<TransportEquation>(std::max(file.optional_integer("CH_EQN"), 0));
 
     complete(sediment, reach, basin);

@@ -57,7 +57,7 @@ Numbered<Monthly<float>> read_monthly_outflows(InputFile file, int nbyr) {
     file.skip_title();
     while (years.size() < nbyr && !file.at_end()) {
         Monthly<float>& months = years.add();
-        file.optional("the monthly outflow", months);
+        file.optional("the monthly outflows", months);
         for (float& outflow : months) outflow *= seconds_per_day;
     }
     return years;

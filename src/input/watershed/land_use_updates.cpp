@@ -17,7 +17,7 @@ const Format update_columns("(5x,3i5,1x,a13)");
 int next_update_number(InputFile& file) {
     int number = 0;
     ReadStatus status = ReadStatus::bad_value;  // such a line is a comment
-    while (status == ReadStatus::bad_value) status = file.optional_columns(number_columns, number);
+    while (status == ReadStatus::bad_value) status = file.probe_columns(number_columns, number).status;
     if (number < 0) file.fail("expected 0 or more for the number of an update, found " + std::to_string(number));
     if (number > 0) file.step_back();
     return number;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace morvandel {
@@ -51,10 +52,15 @@ bool find_record(InputFile& file) {
     return false;
 }
 
-/// A record that the run does not need, or may not, so that it does no harm if it cannot be read.
-Record glance_at_record(InputFile& file, Frequency frequency) {
+/// A record that the run may not need. One that it needs is read again, and then a bad value is an error. One before
+/// the year `first`, or without a year that can be read, is passed over, with a warning if it cannot be read.
+Record glance_at_record(InputFile& file, Frequency frequency, int first) {
     Record record;
-    file.optional("a record", record.date_fields(frequency), record.fields);
+    const ReadResult read = file.probe(record.date_fields(frequency), record.fields);
+    if (read.status == ReadStatus::bad_value && record.year() < first) {
+        file.warn("expected " + std::string(read.expected) + " for the date and loads of a point source, found " +
+                  read.found + "; the record is passed over");
+    }
     return record;
 }
 
@@ -68,17 +74,17 @@ struct Start {
 std::optional<Start> find_start(InputFile& file, Frequency frequency, int year) {
     std::optional<Start> later;
     for (int records_before = 0; find_record(file); ++records_before) {
-        const Start candidate{records_before, glance_at_record(file, frequency)};
+        const Start candidate{records_before, glance_at_record(file, frequency, year)};
         if (candidate.record.year() == year) return candidate;
         if (candidate.record.year() > year && !later) later = candidate;
     }
     return later;
 }
 
-void return_to(const Start& start, InputFile& file, Frequency frequency) {
+void return_to(const Start& start, InputFile& file, Frequency frequency, int year) {
     file.rewind();
     file.skip(heading_lines, "the heading");
-    for (int n = 0; n < start.records_before && find_record(file); ++n) glance_at_record(file, frequency);
+    for (int n = 0; n < start.records_before && find_record(file); ++n) glance_at_record(file, frequency, year);
 }
 
 /// The first record goes where its date says; the others follow it whatever their dates.
@@ -86,7 +92,7 @@ Numbered<Loads> read_table(InputFile& file, Frequency frequency, const RunOption
     file.skip(heading_lines, "the heading");
     const std::optional<Start> start = find_start(file, frequency, options.first_year);
     if (!start || start->record.year() >= options.first_year + options.nbyr) return {};
-    return_to(*start, file, frequency);
+    return_to(*start, file, frequency, options.first_year);
 
     const int per_year = static_cast<int>(frequency);
     Numbered<Loads> table((start->record.year() - options.first_year) * per_year + start->record.month() - 1);

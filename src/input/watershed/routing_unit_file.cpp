@@ -5,7 +5,7 @@ namespace morvandel {
 Numbered<float> readru(InputFile& file, int hrutot) {
     constexpr int unused_records = 9;
     file.optional_skip();
-    for (int record = 0; record < unused_records; ++record) file.optional_real("a value of the heading");
+    for (int record = 0; record < unused_records; ++record) file.optional_real("an unused value");
 
     Numbered<float> hru_rufr(hrutot);
     for (float& share : hru_rufr) {

@@ -1,8 +1,52 @@
 #include "records/reading/input_file.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "records/text.h"
 
 namespace morvandel {
+namespace {
+
+std::string as_read(int value) {
+    return std::to_string(value);
+}
+
+std::string as_read(float value) {
+    return to_text(value);
+}
+
+std::string as_read(const std::string& text) {
+    return in_quotes(trimmed(text));
+}
+
+/// The values of `targets` from the one at `first` on, each as a user would write it.
+std::vector<std::string> values_from(Targets targets, std::size_t first) {
+    std::vector<std::string> values;
+    std::size_t position = 0;
+    for (const Target& target : targets) {
+        std::visit(
+            [&](auto row) {
+                for (const auto& value : row) {
+                    if (position++ >= first) values.push_back(as_read(value));
+                }
+            },
+            target.content);
+    }
+    return values;
+}
+
+/// What a read that failed at the first of `kept` leaves: that value and those after it, as they were.
+std::string what_stays(const std::vector<std::string>& kept) {
+    if (kept.size() == 1) return "it stays " + kept.front();
+    std::string values = kept.front();
+    if (std::ranges::count(kept, kept.front()) < std::ssize(kept)) {
+        for (std::size_t n = 1; n < kept.size(); ++n) values += ", " + kept[n];
+    }
+    return "it and the values after it stay " + values;
+}
+
+}  // namespace
 
 void InputFile::skip(int count, std::string_view label) {
     for (int n = 0; n < count; ++n) line(label);
@@ -68,6 +112,14 @@ void InputFile::require(const ReadResult& result, std::string_view label) const 
     if (result.status == ReadStatus::ok) return;
     fail("expected " + std::string(result.expected) + " for " + std::string(label) + ", found " +
          (result.status == ReadStatus::end_of_file ? "the end of the file" : result.found));
+}
+
+ReadStatus InputFile::warn_of_bad_value(const ReadResult& result, std::string_view label, Targets targets) const {
+    if (result.status == ReadStatus::bad_value) {
+        warn("expected " + std::string(result.expected) + " for " + std::string(label) + ", found " + result.found +
+             "; " + what_stays(values_from(targets, result.position)));
+    }
+    return result.status;
 }
 
 bool InputFile::require_unless_ended(const ReadResult& result, std::string_view label) const {

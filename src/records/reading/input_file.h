@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,13 +13,17 @@ namespace morvandel {
 
 /// An input file, read record by record. It counts the lines and reports the errors, so that a reader need not.
 ///
-/// A `label` says in a message what was being read. Targets are numbers, strings, and rows of them. The `optional`
-/// reads never fail: at the end of the file or at a bad value the targets keep what they had.
+/// A `label` says in a message what was being read, by the name that users know. Targets are numbers, strings, and rows
+/// of them. The `optional` reads never fail: at the end of the file the targets keep what they had, and at a bad value
+/// so do it and the targets after it, with a warning on standard error. The `probe` reads keep as quiet at a bad value
+/// as at the end, for lines that may rightly hold something else, such as headings and comments. The files that one
+/// folder opens share their warnings, so that each is given once.
 class InputFile {
 public:
     /// A file without lines.
     InputFile() : lines_("", "") {}
-    explicit InputFile(LineReader lines) : lines_(std::move(lines)) {}
+    InputFile(LineReader lines, std::shared_ptr<Warnings> warnings)
+        : lines_(std::move(lines)), warnings_(std::move(warnings)) {}
 
     /// A file held in memory.
     InputFile(std::string name, std::string_view text) : lines_(std::move(name), text) {}
@@ -54,10 +59,16 @@ public:
         require(read_free_format(lines_, {Target(targets)...}), label);
     }
 
-    /// Here the label only tells the reader of the code which record this is.
     template <class... T>
-    ReadStatus optional(std::string_view /*label*/, T&&... targets) {
-        return read_free_format(lines_, {Target(targets)...}).status;
+    ReadStatus optional(std::string_view label, T&&... targets) {
+        const Targets list{Target(targets)...};
+        return warn_of_bad_value(read_free_format(lines_, list), label, list);
+    }
+
+    /// Like `optional`, but quiet.
+    template <class... T>
+    ReadResult probe(T&&... targets) {
+        return read_free_format(lines_, {Target(targets)...});
     }
 
     /// 0 at the end of the file or at a bad value.
@@ -78,8 +89,15 @@ public:
     }
 
     template <class... T>
-    ReadStatus optional_columns(const Format& format, T&&... targets) {
-        return read_fixed_columns(lines_, format, {Target(targets)...}).status;
+    ReadStatus optional_columns(const Format& format, std::string_view label, T&&... targets) {
+        const Targets list{Target(targets)...};
+        return warn_of_bad_value(read_fixed_columns(lines_, format, list), label, list);
+    }
+
+    /// Like `optional_columns`, but quiet.
+    template <class... T>
+    ReadResult probe_columns(const Format& format, T&&... targets) {
+        return read_fixed_columns(lines_, format, {Target(targets)...});
     }
 
     /// Like `columns`, but false where the file ends.
@@ -111,11 +129,16 @@ public:
 
     [[noreturn]] void fail(const std::string& message) const { throw Error(location(), message); }
 
+    /// On standard error, at the line last read, unless a file of the same folder gave it already.
+    void warn(const std::string& message) const { warnings_->warn(location(), message); }
+
 private:
     void require(const ReadResult& result, std::string_view label) const;
     bool require_unless_ended(const ReadResult& result, std::string_view label) const;
+    ReadStatus warn_of_bad_value(const ReadResult& result, std::string_view label, Targets targets) const;
 
     LineReader lines_;
+    std::shared_ptr<Warnings> warnings_ = std::make_shared<Warnings>();
 };
 
 /// Returns `value`, or fails at `where` if it does not lie from `lowest` to `highest`.

@@ -27,15 +27,17 @@ InputFile InputFolder::open(const FileName& file) const {
     if (file.blank()) throw Error(file.named_at, "expected a file name, found a blank field");
     Stream stream = try_open(file);
     if (!stream) throw Error(file.named_at, cannot_open(file));
-    return InputFile(LineReader(file.name, std::move(stream)));
+    return InputFile(LineReader(file.name, std::move(stream)), warnings_);
 }
 
 InputFile InputFolder::open_optional(const FileName& file) const {
     if (file.blank()) return {};
     Stream stream = try_open(file);
     if (!stream && errno != ENOENT) throw Error(file.named_at, cannot_open(file));
-    if (!stream && !file.named_at.file.empty()) warn(file.named_at, cannot_open(file) + "; it is taken as empty");
-    return InputFile(LineReader(file.name, std::move(stream)));
+    if (!stream && !file.named_at.file.empty()) {
+        warnings_->warn(file.named_at, cannot_open(file) + "; it is taken as empty");
+    }
+    return InputFile(LineReader(file.name, std::move(stream)), warnings_);
 }
 
 void InputFolder::reserve_for_output(const FileName& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@ private:
 
     std::string prefix_;
     std::vector<std::string> reserved_;
+    std::shared_ptr<Warnings> warnings_ = std::make_shared<Warnings>();  ///< of the files opened here
 };
 
 }  // namespace morvandel

@@ -40,7 +40,10 @@ ReadResult fill(Reader& reader, Targets targets) {
     const auto fill_row = [&](auto row) {
         for (auto& target : row) {
             result.status = reader.read(target);
-            if (result.status == ReadStatus::ok) continue;
+            if (result.status == ReadStatus::ok) {
+                ++result.position;
+                continue;
+            }
             result.expected = kind_of(target);
             if (result.status == ReadStatus::bad_value) result.found = reader.found();
             return false;

@@ -17,6 +17,7 @@ struct ReadResult {
     ReadStatus status = ReadStatus::ok;
     const char* expected = "";  ///< after a failure: "a number", "a whole number" or "a text"
     std::string found{};        ///< after a bad value: its text in quotes, and where it stands
+    std::size_t position = 0;   ///< after a failure: of the target that failed, counting each value of a row
 };
 
 /// Free format: values apart by blanks, tabs or commas, over as many lines as it takes. `3*0` is three zeros. Two
