@@ -52,8 +52,13 @@ TEST(PondFile, CapsTheStartingVolumesByTheDefaultsOfLevelsThatAreLeftOut) {
     EXPECT_FLOAT_EQ(kept.wet.nutrients.orgp, 47 * 30 * 10);
 
     const Hru capped = read(numbered_records(50, {{5, "0"}, {7, "20"}, {8, "19"}, {31, "0"}, {33, "40"}, {34, "37"}}));
-    EXPECT_FLOAT_EQ(capped.pnd.vol, 0.9f * 20);
-    EXPECT_FLOAT_EQ(capped.wet.vol, 0.95f * 0.9f * 40);
+    EXPECT_FLOAT_EQ(capped.pnd.vol, 18);
+    EXPECT_FLOAT_EQ(capped.wet.vol, 0.95f * 36);
+
+    // Neither can hold water, so no level takes a default, and nothing caps an empty start below 0.
+    const Hru dry = read(numbered_records(50, {{5, "0"}, {7, "-1"}, {8, "0"}, {31, "0"}, {33, "-1"}, {34, "0"}}));
+    EXPECT_EQ(dry.pnd.vol, 0);
+    EXPECT_EQ(dry.wet.vol, 0);
 }
 
 TEST(PondFile, KeepsItsPlaceWhenTheParticleSizeIsMissing) {

@@ -86,7 +86,7 @@ void read_pond(InputFile& file, Pond& pond) {
 
     pond.ndtarg = positive_or(pond.ndtarg, 15);
     // Against the spillway volume that the pond will have, so that one left to its default keeps the water given.
-    pond.vol = std::min(pond.vol, lower_volume(pond.pvol, pond.evol));
+    pond.vol = std::min(pond.vol, lower_volume_at_start({{pond.psa, pond.pvol}, {pond.esa, pond.evol}}));
 }
 
 void read_wetland(InputFile& file, Wetland& wetland) {
@@ -98,7 +98,7 @@ void read_wetland(InputFile& file, Wetland& wetland) {
     read_contents(file, wetland, wetland_labels);
     read_quality(file, wetland, wetland_labels);
 
-    const float normal = lower_volume(wetland.nvol, wetland.mxvol);
+    const float normal = lower_volume_at_start({{wetland.nsa, wetland.nvol}, {wetland.mxsa, wetland.mxvol}});
     if (wetland.vol > normal) wetland.vol = 0.95f * normal;
 }
 

@@ -26,6 +26,11 @@ inline float lower_volume(float low, float high) {
     return positive_or(low, 0.9f * high);
 }
 
+/// The volume that the lower level will have at the start, 10^4 m3. A body that cannot hold water keeps its sizes.
+inline float lower_volume_at_start(const Levels& levels) {
+    return levels.hold_water() ? lower_volume(levels.low.volume, levels.high.volume) : levels.low.volume;
+}
+
 /// Needs one of the volumes, in 10^4 m3.
 inline void estimate_missing_sizes(const Levels& levels) {
     const auto& [low, high] = levels;
