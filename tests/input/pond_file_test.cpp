@@ -43,6 +43,24 @@ TEST(PondFile, ConvertsRatesAndStocksAndCapsTheStartingVolumes) {
     EXPECT_EQ(read(numbered_records(50), Project::adjusted_input).wet.fr, 0);
 }
 
+TEST(PondFile, CapsTheStartingVolumesByTheDefaultsOfLevelsThatAreLeftOut) {
+    // Pond: principal spillway 0.9 x 20 = 18; wetland: normal level 0.9 x 40 = 36.
+    const Hru kept = read(numbered_records(50, {{5, "0"}, {7, "20"}, {8, "16"}, {31, "0"}, {33, "40"}, {34, "30"}}));
+    EXPECT_FLOAT_EQ(kept.pnd.vol, 16);
+    EXPECT_FLOAT_EQ(kept.pnd.nutrients.solp, 22 * 16 * 10);
+    EXPECT_FLOAT_EQ(kept.wet.vol, 30);
+    EXPECT_FLOAT_EQ(kept.wet.nutrients.orgp, 47 * 30 * 10);
+
+    const Hru capped = read(numbered_records(50, {{5, "0"}, {7, "20"}, {8, "19"}, {31, "0"}, {33, "40"}, {34, "37"}}));
+    EXPECT_FLOAT_EQ(capped.pnd.vol, 18);
+    EXPECT_FLOAT_EQ(capped.wet.vol, 0.95f * 36);
+
+    // Neither can hold water, so no level takes a default, and nothing caps an empty start below 0.
+    const Hru dry = read(numbered_records(50, {{5, "0"}, {7, "-1"}, {8, "0"}, {31, "0"}, {33, "-1"}, {34, "0"}}));
+    EXPECT_EQ(dry.pnd.vol, 0);
+    EXPECT_EQ(dry.wet.vol, 0);
+}
+
 TEST(PondFile, KeepsItsPlaceWhenTheParticleSizeIsMissing) {
     for (const char* line : {"", "Inputs used in", "Inputs used in both"}) {
         const Hru hru = read(numbered_records(30, {{25, line}}));

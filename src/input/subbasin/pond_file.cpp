@@ -85,7 +85,8 @@ void read_pond(InputFile& file, Pond& pond) {
     pond.velsetlp = read_settling_velocity(file);
 
     pond.ndtarg = positive_or(pond.ndtarg, 15);
-    pond.vol = std::min(pond.vol, pond.pvol);
+    // Against the spillway volume that the pond will have, so that one left to its default keeps the water given.
+    pond.vol = std::min(pond.vol, lower_volume_at_start({{pond.psa, pond.pvol}, {pond.esa, pond.evol}}));
 }
 
 void read_wetland(InputFile& file, Wetland& wetland) {
@@ -97,7 +98,8 @@ void read_wetland(InputFile& file, Wetland& wetland) {
     read_contents(file, wetland, wetland_labels);
     read_quality(file, wetland, wetland_labels);
 
-    if (wetland.vol > wetland.nvol) wetland.vol = 0.95f * wetland.nvol;
+    const float normal = lower_volume_at_start({{wetland.nsa, wetland.nvol}, {wetland.mxsa, wetland.mxvol}});
+    if (wetland.vol > normal) wetland.vol = 0.95f * normal;
 }
 
 /// Each name stands under a label, and a blank one for no file. A pond file that ends before the last name has none.
