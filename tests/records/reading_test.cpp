@@ -151,6 +151,14 @@ TEST(InputErrors, SayWhereWhatWasExpectedAndWhatWasFound) {
               "a:2: error: expected a line for the heading, found the end of the file");
     EXPECT_EQ(error_of([] { InputFile("a", "13").integer("MONTH", 1, 12); }),
               "a:1: error: expected 1 to 12 for MONTH, found 13");
+    EXPECT_EQ(error_of([] { InputFile("a", "1.5").real("RCHRG_DP", any_share); }),
+              "a:1: error: expected 0 to 1 for RCHRG_DP, found 1.5");
+    EXPECT_EQ(error_of([] { InputFile("a", "x\n-0.05").real("ALPHA_BF", at_least(0)); }),
+              "a:1: error: expected a number for ALPHA_BF, found \"x\"")
+        << "a range is checked only on a number";
+    EXPECT_EQ(error_of([] { InputFile("a", "\n-0.05").optional_real("ALPHA_BF", at_least(0)); }),
+              "a:2: error: expected at least 0 for ALPHA_BF, found -0.05");
+    EXPECT_EQ(InputFile("a", "").optional_real("ALPHA_BF", at_least(1)), 0) << "the end of a file is no value";
     EXPECT_EQ(error_of([] {
                   Four values{};
                   InputFile("a", "  1.  x2").columns(Format("(4f4.0)"), "SOL_K", values);

@@ -13,11 +13,11 @@ void readgw(InputFile& file, Aquifer& aquifer) {
     aquifer.shallst = file.real("SHALLST");
     aquifer.deepst = positive_or(file.real("DEEPST"), 1000.0f);
     aquifer.delay = std::max(file.real("DELAY"), 0.1f);
-    aquifer.alpha_bf = file.real("ALPHA_BF");
+    aquifer.alpha_bf = file.real("ALPHA_BF", at_least(0));  // below 0 the recession makes water
     aquifer.gwqmn = file.real("GWQMN");
     aquifer.gw_revap = file.real("GW_REVAP");
     aquifer.revapmn = file.real("REVAPMN");
-    aquifer.rchrg_dp = file.real("RCHRG_DP");
+    aquifer.rchrg_dp = file.real("RCHRG_DP", any_share);
 
     file.optional_real("GWHT");                                           // not used; the file may end from here on
     file.optional_real("GW_SPYLD");                                       // not used

@@ -88,10 +88,20 @@ int InputFile::integer(std::string_view label, int lowest, int highest) {
     return require_range(location(), label, value, lowest, highest);
 }
 
+float InputFile::real(std::string_view label, Range range) {
+    return require_range(location(), label, real(label), range);
+}
+
 float InputFile::optional_real(std::string_view label) {
     float value = 0;
     optional(label, value);
     return value;
+}
+
+float InputFile::optional_real(std::string_view label, Range range) {
+    float value = 0;
+    if (optional(label, value) != ReadStatus::ok) return value;
+    return require_range(location(), label, value, range);
 }
 
 int InputFile::optional_integer(std::string_view label) {
@@ -133,6 +143,20 @@ int require_range(const Location& where, std::string_view label, int value, int 
     const std::string wanted = highest < lowest ? "no reference, since none exists,"
                                                 : std::to_string(lowest) + " to " + std::to_string(highest);
     throw Error(where, "expected " + wanted + " for " + std::string(label) + ", found " + std::to_string(value));
+}
+
+float require_range(const Location& where, std::string_view label, float value, Range range) {
+    if (range.holds(value)) return value;
+    constexpr float unbounded = std::numeric_limits<float>::infinity();
+    std::string wanted;
+    if (range.highest == unbounded) {
+        wanted = "at least " + to_text(range.lowest);
+    } else if (range.lowest == -unbounded) {
+        wanted = "at most " + to_text(range.highest);
+    } else {
+        wanted = to_text(range.lowest) + " to " + to_text(range.highest);
+    }
+    throw Error(where, "expected " + wanted + " for " + std::string(label) + ", found " + to_text(value));
 }
 
 }  // namespace morvandel

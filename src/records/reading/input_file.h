@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,25 @@
 #include "records/reading/record_reader.h"
 
 namespace morvandel {
+
+/// The values that a real number may take. Outside them a process would make or lose mass, or give no number.
+struct Range {
+    float lowest = -std::numeric_limits<float>::infinity();
+    float highest = std::numeric_limits<float>::infinity();
+
+    bool holds(float value) const { return value >= lowest && value <= highest; }
+};
+
+constexpr Range at_least(float lowest) {
+    return {lowest, std::numeric_limits<float>::infinity()};
+}
+
+constexpr Range from_to(float lowest, float highest) {
+    return {lowest, highest};
+}
+
+/// The range that a share takes.
+inline constexpr Range any_share = from_to(0, 1);
 
 /// An input file, read record by record. It counts the lines and reports the errors, so that a reader need not.
 ///
@@ -54,6 +74,9 @@ public:
     /// An integer that must lie from `lowest` to `highest`.
     int integer(std::string_view label, int lowest, int highest);
 
+    /// A real number that `range` must hold.
+    float real(std::string_view label, Range range);
+
     template <class... T>
     void list(std::string_view label, T&&... targets) {
         require(read_free_format(lines_, {Target(targets)...}), label);
@@ -73,6 +96,9 @@ public:
 
     /// 0 at the end of the file or at a bad value.
     float optional_real(std::string_view label);
+
+    /// Likewise, but a number that was read must lie in `range`.
+    float optional_real(std::string_view label, Range range);
     int optional_integer(std::string_view label);
 
     /// Like `list`, but false where the file ends.
@@ -143,5 +169,8 @@ private:
 
 /// Returns `value`, or fails at `where` if it does not lie from `lowest` to `highest`.
 int require_range(const Location& where, std::string_view label, int value, int lowest, int highest);
+
+/// Returns `value`, or fails at `where` if `range` does not hold it.
+float require_range(const Location& where, std::string_view label, float value, Range range);
 
 }  // namespace morvandel
