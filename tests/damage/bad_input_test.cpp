@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "damage.h"
@@ -68,6 +70,19 @@ bool inputs_are_unchanged(const RunResult& run, const Files& files, const Damage
     return true;
 }
 
+/// A result file of a run that succeeded must hold numbers only: one that is not a number must end the run.
+std::optional<std::string> result_not_a_number(const RunResult& run, const Files& files) {
+    for (const auto& entry : fs::directory_iterator(run.path())) {
+        const std::string name = entry.path().filename().string();
+        if (files.contains(name) || !entry.is_regular_file()) continue;
+        const std::string text = run.text(name);
+        for (const std::string_view word : {"NaN", "Inf"}) {
+            if (text.find(word) != std::string::npos) return name + " holds " + std::string(word);
+        }
+    }
+    return std::nullopt;
+}
+
 struct Outcome {
     std::string name;
     bool acceptable = false;
@@ -77,7 +92,12 @@ Outcome judge(const RunResult& run, const Files& files, const Damage& damage) {
     const bool announces_success = run.out.find("successfully completed") != std::string::npos;
     if (!inputs_are_unchanged(run, files, damage)) return {"changed an input file"};
     if (run.out_of_time()) return asks_for_a_long_run(damage) ? Outcome{"stopped as long", true} : Outcome{"endless"};
-    if (run.status == 0 && announces_success) return {"completed", true};
+    if (run.status == 0 && announces_success) {
+        if (const std::optional<std::string> fault = result_not_a_number(run, files)) {
+            return {"completed, though " + *fault};
+        }
+        return {"completed", true};
+    }
     if (run.status == 1 && !announces_success && explains_itself(run)) return {"refused", true};
     return {"crashed or failed to explain"};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +15,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr std::size_t npos = std::string::npos;
-constexpr std::array<std::string_view, 8> bad_values = {"text",       "0",          "-1",   "-1",
-                                                        "2147483647", "2147483647", "1e30", "1e30"};
+constexpr std::array<std::string_view, 13> bad_values = {
+    "text", "0", "-1", "-1", "2147483647", "2147483647", "1e30", "1e30", "1e37", "-0.05", "1.5", "-8", "6.."};
 
 /// Each kind of file is chosen in proportion to its length, up to a limit, however many of that kind there are.
 std::string choose_file(const Files& files, Dice& dice) {
@@ -75,6 +76,40 @@ std::size_t choose_line_of_numbers(const Lines& lines, Dice& dice) {
     return candidates.empty() ? dice.below(lines.size()) : candidates[dice.below(candidates.size())];
 }
 
+/// A decimal comma in place of a point, as a spreadsheet of some countries writes it.
+bool put_decimal_comma(std::string& line) {
+    for (const Field& field : numbers_of(line)) {
+        const std::size_t point = line.find('.', field.start);
+        if (point < field.start + field.width) {
+            line[point] = ',';
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A blank before a number, which moves it and all after it one column on, as a file written in wider columns does.
+bool widen_a_field(std::string& line, Dice& dice) {
+    const std::vector<Field> fields = numbers_of(line);
+    if (fields.empty()) return false;
+    line.insert(fields[dice.below(fields.size())].start, " ");
+    return true;
+}
+
+/// Says what it did, or nothing if the line offers no place for this kind of damage.
+std::optional<std::string> damage_a_number(std::string& line, Dice& dice) {
+    switch (dice.below(8)) {
+        case 0:
+            if (!put_decimal_comma(line)) return std::nullopt;
+            break;
+        case 1:
+            if (!widen_a_field(line, dice)) return std::nullopt;
+            break;
+        default: replace_number(line, dice);
+    }
+    return '"' + line + '"';
+}
+
 /// Says what it did.
 std::string damage_a_line(Lines& lines, Dice& dice) {
     const bool in_a_number = dice.below(5) > 0;
@@ -82,6 +117,7 @@ std::string damage_a_line(Lines& lines, Dice& dice) {
     const auto line = lines.begin() + static_cast<std::ptrdiff_t>(index);
     const std::string name = "line " + std::to_string(index + 1);
     if (in_a_number && !numbers_of(*line).empty()) {
+        if (const std::optional<std::string> damaged = damage_a_number(*line, dice)) return name + " is " + *damaged;
         replace_number(*line, dice);
         return name + " is \"" + *line + '"';
     }
@@ -102,6 +138,7 @@ Damage choose_damage(const Files& files, Dice& dice) {
     const std::size_t kind = dice.below(70);
     if (kind == 0) return {file, std::nullopt, "it is removed"};
     if (kind == 1) return {file, "", "it is emptied"};
+    if (kind == 2) return {file, "\xEF\xBB\xBF" + files.at(file), "it opens with a byte-order mark"};
 
     Lines lines = split_lines(files.at(file));
     Damage damage{file, "", damage_a_line(lines, dice)};

@@ -29,7 +29,8 @@ struct Damage {
     std::string description;
 };
 
-/// Removes or empties one file; drops, doubles or cuts one of its lines; or replaces one of its numbers.
+/// Removes or empties one file, or puts a byte-order mark before it; drops, doubles or cuts one of its lines; or
+/// replaces one of its numbers, writes it with a decimal comma, or moves it one column on.
 Damage choose_damage(const Files& files, Dice& dice);
 
 }  // namespace morvandel::test
