@@ -243,16 +243,14 @@ TEST(Reservoirs, ReleaseWhatTheirFilesMeasured) {
     }
 }
 
-/// Three years of the river example printed daily, its lake fed by `source` in place of reach 4.
-ExampleBasin lake_fed_by(const std::string& source) {
-    ExampleBasin basin;
-    basin.set("file.cio", "NBYR", 3).set("file.cio", "IPRINT", 1).write("source.pnt", std::string(6, '\n') + source);
-    return basin.replace("basin.fig", "routres        3    12     1    11",
-                         line(Command::constant_loads, {18, 2}, "source.pnt") + "routres        3    12     1    18");
-}
-
+/// Three years of the river example, its lake fed by nothing but 0.2 m3/s at 1 mg/L.
 TEST(Reservoirs, SendOutNoSedimentThatTheyNeitherReceivedNorHeld) {
-    const RunResult run = lake_fed_by("17280 0.01728 16*0\n").run();  // 0.2 m3/s at 1 mg/L
+    ExampleBasin basin;
+    basin.set("file.cio", "NBYR", 3).set("file.cio", "IPRINT", 1);
+    basin.write("source.pnt", std::string(6, '\n') + "17280 0.01728 16*0\n");
+    basin.replace("basin.fig", "routres        3    12     1    11",
+                  line(Command::constant_loads, {18, 2}, "source.pnt") + "routres        3    12     1    18");
+    const RunResult run = basin.run();
     const ResultTable lake = run.reservoirs();
     const double held_at_start = 1.2e6 * 20e-6;  // RES_VOL and RES_SED
     const double held_at_end = lake.column("VOLUME").back() * lake.column("SED_CONC").back() * 1e-6;
