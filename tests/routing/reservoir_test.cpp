@@ -79,6 +79,28 @@ TEST(Reservoir, ReleasesByItsMethodAtAnyLengthOfStep) {
     }
 }
 
+/// Its record lets out 0.5 m3/s, or 1 250 m3 a day under the month's largest outflow, but the lake stands 300 000 m3
+/// above the emergency spillway.
+TEST(Reservoir, SpillsWhateverItsRecordSays) {
+    for (const OutflowMethod method : {measured_monthly, measured_daily}) {
+        for (const int minutes : {0, 60}) {
+            for (const float most : {0.0f, 1250.0f}) {
+                SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(method) << " by " << minutes);
+                Lake lake(minutes, method);
+                lake.reservoir.res_vol = 2.3e6f;
+                lake.reservoir.oflowmx.fill(most);
+                const float recorded = most > 0 ? most : 43200;
+                const float later_steps = minutes == 0 ? 0 : recorded * 23 / 24;
+                EXPECT_NEAR(lake.run()[ReservoirSum::volume_out], 3e5f + later_steps, 1);
+                EXPECT_NEAR(lake.reservoir.res_vol, 2e6f - later_steps, 1);
+
+                lake.reservoir.res_vol = 1.9e6f;
+                EXPECT_NEAR(lake.run()[ReservoirSum::volume_out], recorded, 1) << "below the spillway, the record";
+            }
+        }
+    }
+}
+
 TEST(Reservoir, DrawsDownToTheTargetOfTheMonth) {
     const struct {
         int month, after, before;
@@ -122,14 +144,15 @@ TEST(Reservoir, MatchesADayWorkedByHand) {
     EXPECT_NEAR(day[ReservoirSum::evaporation], 600, 0.01);
     EXPECT_NEAR(day[ReservoirSum::seepage], 480, 0.01);
     EXPECT_NEAR(reservoir.res_vol, 980000, 1);
-    EXPECT_NEAR(day[ReservoirSum::sediment_concentration], 106.633, 0.001);
-    EXPECT_NEAR(lake.parm.watershed.wshddayo[WatershedSum::reservoir_sediment_settled], 89.635, 0.001);
+    // 200 t in 1 050 000 m3 before the release, of which 40 t are trapped: 152.381 mg/L, settling to 101.190
+    EXPECT_NEAR(day[ReservoirSum::sediment_concentration], 101.190, 0.001);
+    EXPECT_NEAR(lake.parm.watershed.wshddayo[WatershedSum::reservoir_sediment_settled], 95.268, 0.001);
     EXPECT_EQ(lake.parm.hrus(2).shallst, 0);
     EXPECT_NEAR(lake.parm.hrus(4).shallst, 0.48, 1e-5);
 
     const Loads& outflow = lake.outflow().varoute;
     EXPECT_NEAR(outflow[Load::water], 55000, 1);
-    EXPECT_NEAR(outflow[Load::sediment], 5.8648, 0.001);
+    EXPECT_NEAR(outflow[Load::sediment], 5.5655, 0.001);
     EXPECT_EQ(outflow[Load::oxygen] + outflow[Load::temperature], 0);
     EXPECT_EQ(outflow[Load::metal2] + outflow[Load::persistent_bacteria], 14);
 }
@@ -147,7 +170,7 @@ void expect_balanced_day(Lake& lake) {
     EXPECT_NEAR(volume + day[volume_in] + day[precipitation],
                 lake.reservoir.res_vol + day[volume_out] + day[evaporation] + day[seepage] + irrigation,
                 1e-5f * (volume + day[volume_in]));
-    EXPECT_LE(day[sediment_out], 1.0001f * (sediment + day[sediment_in]));
+    EXPECT_LE(day[sediment_out] + lake.sediment(), 1.0001f * (sediment + day[sediment_in]));
     for (const ReservoirSum sum : {volume_out, evaporation, seepage, sediment_out}) EXPECT_GE(day[sum], 0);
     EXPECT_GE(lake.reservoir.res_vol, 0);
 }

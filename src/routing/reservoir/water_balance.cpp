@@ -70,10 +70,17 @@ bool runs_dry(Reservoir& reservoir, ReservoirDay& period, float sediment) {
     return true;
 }
 
-/// Lets the `planned` water go, within the month's limits, and serves the withdrawal.
+/// Whether the operator follows a record of what was let out, which knows nothing of the model's inflow.
+bool follows_a_record(const Reservoir& reservoir) {
+    return reservoir.iresco == OutflowMethod::measured_monthly || reservoir.iresco == OutflowMethod::measured_daily;
+}
+
+/// Lets the `planned` water go, within the month's limits, and serves the withdrawal. Water above the emergency
+/// spillway goes over it whatever a record says.
 void release(Reservoir& reservoir, ReservoirDay& period, float planned, int month, float steps) {
     float outflow = std::max(planned, reservoir.oflowmn(month) / steps);
     if (reservoir.oflowmx(month) > 0) outflow = std::min(outflow, reservoir.oflowmx(month) / steps);
+    if (follows_a_record(reservoir)) outflow = std::max(outflow, reservoir.res_vol - reservoir.res_evol);
     period.resflwo = draw(reservoir.res_vol, outflow);
     period.resflwo += draw(reservoir.res_vol, reservoir.wuresn(month) / steps) * reservoir.wurtnf;
 }
@@ -107,14 +114,18 @@ void res(Reservoir& reservoir, ReservoirDay& day, const Loads& inflow, const Rel
     day.resflwi = inflow[Load::water];
     day.ressedi = zero_below(inflow[Load::sediment]);
     const float held = reservoir.res_sed * reservoir.res_vol;
+    const float present = held + day.ressedi;
 
     fill(reservoir, day, conditions.subbasin.sub_subp, reservoir.evrsv * day.pet_day, 1);
     const float planned = planned_release(reservoir, conditions, 1);
-    if (!runs_dry(reservoir, day, held + day.ressedi)) {
+    if (!runs_dry(reservoir, day, present)) {
+        // The day's inflow mixes with the pool before any water leaves. At least 1 mg/L of fines stays in suspension,
+        // as far as the sediment present can supply it.
+        const float mixed = reservoir.res_vol;
         release(reservoir, day, planned, conditions.calendar.i_mo, 1);
         const float suspended = day.ressedi * share_suspended(reservoir, day) + held;
-        reservoir.res_sed = std::max(negligible, reservoir.res_vol > 0 ? suspended / reservoir.res_vol : 0);
-        settle(reservoir, day, held + day.ressedi);
+        reservoir.res_sed = std::min(std::max(suspended, negligible * mixed), present) / mixed;
+        settle(reservoir, day, present);
     }
     day.ressa = reservoir.br(reservoir.res_vol);
 }
