@@ -197,6 +197,24 @@ TEST_F(Folder, StreamsAFileLongerThanItsBuffer) {
     }
 }
 
+TEST_F(Folder, HandsOnAKeptFileAtItsFirstLineInsteadOfReadingItAgain) {
+    std::ofstream(path + "/s1.sub") << "1\n2";
+    InputFile file = folder.open({"s1.sub"});
+    EXPECT_EQ(file.integer("A"), 1);
+    EXPECT_EQ(file.integer("B"), 2);
+    folder.keep({"s1.sub"}, std::move(file));
+    std::filesystem::remove(path + "/s1.sub");
+
+    InputFile again = folder.open_again({"s1.sub"});
+    EXPECT_EQ(again.integer("A"), 1);
+    EXPECT_EQ(again.location().line, 1);
+    EXPECT_EQ(error_of([&] {
+                  folder.open_again({"s1.sub", {"basin.fig", 3}});
+              }),
+              "basin.fig:3: error: cannot open \"s1.sub\": No such file or directory")
+        << "a kept file is handed on once";
+}
+
 TEST_F(Folder, GivesAWarningOnceThoughTheFileIsReadAgain) {
     std::ofstream(path + "/s1.gw") << "title\nx\n";
     const auto read_twice = [&] {
