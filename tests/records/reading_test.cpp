@@ -17,9 +17,17 @@ using Four = std::array<float, 4>;
 
 TEST(Numbers, AreReadInAllTheirSpellings) {
     const std::pair<const char*, float> cases[] = {
-        {"", 0},        {" 1 2 3", 12.3f}, {"12.", 12},
-        {"-.5", -0.5f}, {"1.5D2", 150},    {"1.5-2", 0.015f},
-        {"12e2", 120},  {"1.e-50", 0},     {"3.14159265358979", 3.14159265f}};
+        {"", 0},
+        {" 1 2 3", 12.3f},
+        {"12.", 12},
+        {"-.5", -0.5f},
+        {"1.5D2", 150},
+        {"1.5-2", 0.015f},
+        {"12e2", 120},
+        {"1.e-50", 0},
+        {"3.14159265358979", 3.14159265f},
+        {"123456789-3", 12345.6789f},
+        {"0.1000000000000000000000000000000000000000000000000000000000000000000001", 0.1f}};
     for (const auto& [text, value] : cases) EXPECT_EQ(parse_real(text, 1), value) << text;
     for (const char* text : {"3l.0", "1.2.3", "1e", "e5", "NaN", "Inf", "1e39"}) EXPECT_FALSE(parse_real(text)) << text;
 
