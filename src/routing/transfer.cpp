@@ -113,7 +113,7 @@ void transfer(Parm& parm, const Command& command) {
     if (amount <= 0) return;
 
     const WaterBody destination{command.inum2};
-    if (destination == WaterBody::reach) parm.reaches(command.inum3).rchstor += amount;
+    if (destination == WaterBody::reach) parm.reaches(command.inum3).transferred += amount;
     if (destination == WaterBody::reservoir) parm.reservoirs(command.inum3).res_vol += amount;
 
     if (from_reservoir) {

@@ -143,7 +143,8 @@ TEST(TransferCommand, MovesWaterFromAReservoirToAReachOrOutOfTheBasin) {
         river.command.inum3 = 2;
         river.parm.reservoirs(1).res_vol = 8000;
         EXPECT_EQ(river.run(), 6000);
-        EXPECT_EQ(river.reach().rchstor, destination == 1 ? 3000 : 1000);
+        EXPECT_EQ(river.reach().transferred, destination == 1 ? 2000 : 0) << "to be routed with the reach's inflow";
+        EXPECT_EQ(river.reach().rchstor, 1000);
     }
 }
 
