@@ -148,5 +148,20 @@ TEST(TransferCommand, MovesWaterFromAReservoirToAReachOrOutOfTheBasin) {
     }
 }
 
+TEST(TransferCommand, DilutesTheSedimentOfTheReservoirThatItFills) {
+    const struct {
+        float volume, concentration, diluted;
+    } cases[] = {{3000, 4e-4f, 4e-4f * 3000 / 3500}, {0, 4e-4f, 0}, {3000, 0, 0}};
+    for (const auto& [volume, concentration, diluted] : cases) {
+        Transfer river(1, 0.1f);
+        Reservoir& lake = river.parm.reservoirs(1);
+        lake.res_vol = volume;
+        lake.res_sed = concentration;
+        EXPECT_FLOAT_EQ(river.run(), volume + 500);
+        EXPECT_FLOAT_EQ(lake.res_sed, diluted);
+        EXPECT_NEAR(lake.res_sed * lake.res_vol, volume * concentration, 1e-6) << "t of sediment";
+    }
+}
+
 }  // namespace
 }  // namespace morvandel
