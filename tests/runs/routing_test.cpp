@@ -74,7 +74,7 @@ struct WaterAccount {
 
 double stored(const Parm& parm) {
     float water = parm.reservoirs(1).res_vol;
-    for (const Reach& reach : parm.reaches) water += reach.rchstor + reach.bankst;
+    for (const Reach& reach : parm.reaches) water += reach.rchstor + reach.bankst + reach.transferred;
     return static_cast<double>(water);
 }
 
@@ -214,6 +214,25 @@ TEST(OtherCommands, AerateTransferAndReportConcentrations) {
     const auto field = [&](std::size_t n) { return std::stod(rows.back().substr(17 + 11 * n, 11)); };
     EXPECT_NEAR(field(0), run.reaches().of(outlet).column("FLOW_IN").back(), 0.01 * field(0));
     EXPECT_NEAR(field(9), static_cast<double>(oxygen_saturation(static_cast<float>(field(18)))), 0.1);
+}
+
+TEST(OtherCommands, TransferWaterThatTheReceivingReachRoutesOnByEveryMethod) {
+    constexpr double moved = 0.1;  // m3/s, from the lake into reach 3
+    const std::string into_reach = line(Command::transfer, {2, 1, 1, 3}, "   1  12   0", moved, 3);
+    for (const int irte : {0, 1}) {
+        for (const int minutes : {0, 60}) {
+            SCOPED_TRACE(testing::Message() << "IRTE " << irte << ", IDT " << minutes);
+            ExampleBasin basin = stormy_river(minutes).set("basin.bsn", "IRTE", irte);
+            const ResultTable plain = basin.run().reaches().of(3);
+            basin.replace("basin.fig", "route          2    10", into_reach + "route          2    10");
+            const ResultTable reach = basin.run().reaches().of(3);
+
+            EXPECT_NEAR(reach.total("FLOW_IN") - plain.total("FLOW_IN"), moved * days, 0.01);
+            EXPECT_GT(reach.total("FLOW_OUT") - plain.total("FLOW_OUT"), 0.9 * moved * days);
+            const WaterAccount water = account_of(basin);
+            EXPECT_NEAR(water.delivered + water.lost + water.gained, water.supplied, 2e-4 * water.supplied);
+        }
+    }
 }
 
 TEST(RoutingUnits, GiveTheRunoffOfOneHruToTheSoilOfAnother) {
