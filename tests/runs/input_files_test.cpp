@@ -51,6 +51,7 @@ TEST(InputFiles, ABadValueIsReportedWithItsFileAndLine) {
         {"s5_town.sep", 2, "9", "septic system 9 is not in septic.dat, which holds 2 septic systems"},
         {"clayloam.sol", 8, "SOL_Z                            300.00      200.00", "for SOL_Z, found 200 after 300"},
         {"grass.chm", 13, "99 0 0 0", "pesticide 99 is not in pest.dat, which holds 3 pesticides"},
+        {"basin.bsn", 67, "99", "pesticide 99 is not in pest.dat, which holds 3 pesticides"},
         {"s1_corn.ops", 2, " 13  1     2011  3", "0 to 12 for the month, found 13"},
         {"s2.gw", 4, "3l.0", "for DELAY, found \"3l.0\""},
         {"s5_town.sep", 6, "0.0", "for BZ_AREA, found 0"},
@@ -109,9 +110,18 @@ TEST(InputFiles, AValueThatCannotBeReadOnAnOptionalLineStaysAsItWasWithAWarning)
     expect_same_results(run, reference);
 }
 
+TEST(InputFiles, ARoutedPesticideThatNoHruAppliesIsNamedInAWarning) {
+    // Only pesticide 1 is applied in the river example.
+    const RunResult run = one_year().set("basin.bsn", "IRTPEST", 2).run();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "basin.bsn:67: warning: no HRU applies pesticide 2 (Leaf herbicide), so the reaches carry none of it\n");
+    expect_same_results(run, one_year().set("basin.bsn", "IRTPEST", 0).run());
+}
+
 TEST(InputFiles, AnOptionalOneThatIsAbsentReadsAsEmptyWithAWarning) {
-    // Without operations and towns nothing refers to the optional databases.
-    ExampleBasin absent = one_year().set("*.mgt", "NROT", 0).set("*.mgt", "URBLU", 0);
+    // Without operations, towns and a routed pesticide nothing refers to the optional databases.
+    ExampleBasin absent = one_year().set("*.mgt", "NROT", 0).set("*.mgt", "URBLU", 0).set("basin.bsn", "IRTPEST", 0);
     ExampleBasin empty = absent;
     const std::vector<std::string> files{"arable.chm", "s1_corn.ops", "s1_corn.sdr", "s3.wus",
                                          "s2.pnd",     "s5.swq",      "lake.lwq",    "basin.wwq",

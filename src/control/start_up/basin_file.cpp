@@ -149,6 +149,7 @@ private:
         basin_.trnsrch = file_.real("TRNSRCH");
         basin_.evrch = positive_or(file_.real("EVRCH"), 0.6f);
         basin_.irtpest = file_.integer("IRTPEST");
+        basin_.irtpest_line = file_.location();
     }
 
     void retention_and_denitrification() {
