@@ -34,6 +34,22 @@ struct Fault {
     std::string message;
 };
 
+/// Each fault alone ends the run with one message, which names its file and line.
+void expect_refused(ExampleBasin sound, const std::vector<Fault>& faults) {
+    for (const Fault& fault : faults) {
+        const std::string place = fault.file + ':' + std::to_string(fault.line) + ": error: ";
+        const std::string original = sound.read(fault.file);
+        const RunResult run = sound.set_line(fault.file, fault.line, fault.text).try_run();
+        sound.write(fault.file, original);
+
+        EXPECT_EQ(run.status, 1) << place;
+        EXPECT_TRUE(run.err.starts_with(place) && run.err.find(fault.message) != std::string::npos)
+            << "expected " << place << "... " << fault.message << "\nfound " << run.err;
+        EXPECT_EQ(split_lines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(run.out.find("successfully"), std::string::npos) << place;
+    }
+}
+
 TEST(InputFiles, ABadValueIsReportedWithItsFileAndLine) {
     const std::vector<Fault> faults{
         {"file.cio", 8, "ten", "for NBYR, found \"ten\""},
@@ -76,18 +92,36 @@ TEST(InputFiles, ABadValueIsReportedWithItsFileAndLine) {
     };
     ExampleBasin sound = one_year().set("*.sep", "ISEP_OPT", 1);
     sound.append("grass.chm", "").append("s1_corn.ops", "").write("lup.dat", "\n");  // room for a line
-    for (const Fault& fault : faults) {
-        const std::string place = fault.file + ':' + std::to_string(fault.line) + ": error: ";
-        const std::string original = sound.read(fault.file);
-        const RunResult run = sound.set_line(fault.file, fault.line, fault.text).try_run();
-        sound.write(fault.file, original);
+    expect_refused(sound, faults);
+}
 
-        EXPECT_EQ(run.status, 1) << place;
-        EXPECT_TRUE(run.err.starts_with(place) && run.err.find(fault.message) != std::string::npos)
-            << "expected " << place << "... " << fault.message << "\nfound " << run.err;
-        EXPECT_EQ(split_lines(run.err).size(), 1u) << run.err;
-        EXPECT_EQ(run.out.find("successfully"), std::string::npos) << place;
-    }
+TEST(InputFiles, AValueThatWouldMakeOrLoseMassOrGiveNoNumberIsRefusedWithItsRange) {
+    const std::vector<Fault> faults{
+        {"basin.bsn", 50, "-0.1", "expected at least 0 for WOF_P, found -0.1"},
+        {"basin.bsn", 65, "1.5", "expected 0 to 1 for TRNSRCH, found 1.5"},
+        {"basin.bsn", 113, "-1.4", "expected at least 0 for EROS_EXPO, found -1.4"},
+        {"basin.bsn", 126, "-5", "expected at least 0 for IABSTR, found -5"},
+        {"s2.rte", 7, "-0.3", "expected at least 0 for CH_K2, found -0.3"},
+        {"lake.res", 9, "-10", "expected at least 0 for RES_VOL, found -10"},
+        {"lake.res", 10, "-1", "expected at least 0 for RES_SED, found -1"},
+        {"lake.res", 11, "-12", "expected at least 0 for RES_NSED, found -12"},
+        {"lake.res", 13, "-0.5", "expected at least 0 for RES_K, found -0.5"},
+        {"lake.res", 34, "0 0 -5 0 0 0", "expected at least 0 for WURESN, found -5"},
+        {"lake.res", 37, "1.5", "expected 0 to 1 for WURTNF, found 1.5"},
+        {"lake.lwq", 5, "-11", "expected at least 0 for PSETLR1, found -11"},
+        {"lake.lwq", 8, "-3.5", "expected at least 0 for NSETLR2, found -3.5"},
+        {"lake.lwq", 14, "-0.9", "expected at least 0 for RES_NO3, found -0.9"},
+        {"works.pnt", 7, "1800.0 -0.025 16*0", "expected at least 0 for load 2 of a point source, found -0.025"},
+        {"climate.wgn", 9, "  52.0 -48.0", "expected at least 0 for PCPMM, found -48"},
+        {"climate.wgn", 13, "  0.44  1.43", "expected 0 to 1 for PR_W2, found 1.43"},
+        {"pest.dat", 1, "  1 Corn herbicide      -130.0 0.50     6.0    50.0 0.80     45.000",
+         "expected at least 0 for SKOC, found -130"},
+        {"pest.dat", 1, "  1 Corn herbicide       130.0 0.50     6.0    50.0 1.50     45.000",
+         "expected 0 to 1 for AP_EF, found 1.5"},
+        {"fert.dat", 1, "   1 Urea       1.460", "expected 0 to 1 for FMINN, found 1.46"},
+        {"fert.dat", 1, "   1 Urea       0.460   0.000  -0.500", "expected 0 to 1 for FORGN, found -0.5"},
+    };
+    expect_refused(one_year(), faults);
 }
 
 TEST(InputFiles, ADatabaseIsCalledAsTheMasterFileNamesIt) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
@@ -81,6 +82,8 @@ void readpest(InputFile& file, Database<Pesticide>& pesticides, Basin& basin) {
         float soil_half_life = 0;
         file.optional_columns(pesticide_line, "a pesticide", number, pesticide.pname, pesticide.skoc, pesticide.pst_wof,
                               foliar_half_life, soil_half_life, pesticide.ap_ef, pesticide.pst_wsol);
+        require_range(file.location(), "SKOC", pesticide.skoc, at_least(0));
+        require_range(file.location(), "AP_EF", pesticide.ap_ef, any_share);
         pesticide.decay_f = daily_survival(foliar_half_life);
         pesticide.decay_s = daily_survival(soil_half_life);
         if (number == basin.irtpest) basin.pest_sol = pesticide.pst_wsol * 1000;  // mg/L to mg/m3
@@ -95,6 +98,12 @@ void readfert(InputFile& file, Database<Fertilizer>& fertilizers) {
         file.optional_columns(fertilizer_line, "a fertiliser", number, fertilizer.fertnm, fertilizer.fminn,
                               fertilizer.fminp, fertilizer.forgn, fertilizer.forgp, fertilizer.fnh3n,
                               fertilizer.bactpdb, fertilizer.bactlpdb, fertilizer.bactkddb);
+        for (const auto& [label, share] : {std::pair{"FMINN", fertilizer.fminn},
+                                           {"FMINP", fertilizer.fminp},
+                                           {"FORGN", fertilizer.forgn},
+                                           {"FORGP", fertilizer.forgp}}) {
+            require_range(file.location(), label, share, any_share);
+        }
         fertilizers.edit(number) = fertilizer;
     }
     fertilizers.note_file(file.name());
