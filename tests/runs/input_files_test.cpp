@@ -120,8 +120,11 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassOrGiveNoNumberIsRefusedWithItsRang
          "expected 0 to 1 for AP_EF, found 1.5"},
         {"fert.dat", 1, "   1 Urea       1.460", "expected 0 to 1 for FMINN, found 1.46"},
         {"fert.dat", 1, "   1 Urea       0.460   0.000  -0.500", "expected 0 to 1 for FORGN, found -0.5"},
+        {"septic.dat", 6, "      -0.200", "expected at least 0 for a septic system, found -0.2"},
+        {"air.atm", 6, "north        0.300    -0.800", "expected at least 0 for the nitrate in rain, found -0.8"},
     };
-    expect_refused(one_year(), faults);
+    ExampleBasin sound = one_year().set("file.cio", "ATMOFILE", "air.atm");
+    expect_refused(sound.write("air.atm", "1\n2\n3\n4\n5\nnorth        0.300     0.800\n"), faults);
 }
 
 TEST(InputFiles, ADatabaseIsCalledAsTheMasterFileNamesIt) {

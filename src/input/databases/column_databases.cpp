@@ -1,6 +1,7 @@
 #include "input/databases/column_databases.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -41,6 +42,11 @@ float paved_share(float as_read) {
     return as_read >= 1 ? 0.99f : positive_or(as_read, 0.05f);
 }
 
+/// A negative flow or concentration of a septic system would take from the soil what the system never let out.
+void require_no_negative(const InputFile& file, std::initializer_list<float> amounts) {
+    for (const float amount : amounts) require_range(file.location(), "a septic system", amount, at_least(0));
+}
+
 /// False if the file ends before the record does.
 bool read_effluent(InputFile& file, SepticEffluent& effluent) {
     float total_n = 0;
@@ -49,8 +55,12 @@ bool read_effluent(InputFile& file, SepticEffluent& effluent) {
     file.optional_columns(effluent_line, "a septic system", effluent.sptqs, effluent.sptbodconcs, effluent.spttssconcs,
                           total_n, effluent.sptnh4concs, effluent.sptno3concs, effluent.sptno2concs,
                           effluent.sptorgnconcs, total_p, effluent.sptminps);
+    require_no_negative(
+        file, {effluent.sptqs, effluent.sptbodconcs, effluent.spttssconcs, total_n, effluent.sptnh4concs,
+               effluent.sptno3concs, effluent.sptno2concs, effluent.sptorgnconcs, total_p, effluent.sptminps});
     if (file.at_end()) return false;
     file.optional_columns(organic_p_line, "a septic system", effluent.sptorgps);
+    require_no_negative(file, {effluent.sptorgps});
 
     if (effluent.sptnh4concs == 0 && effluent.sptno3concs == 0) {
         effluent.sptnh4concs = 0.8f * total_n;
