@@ -13,6 +13,7 @@
 #include "control/time_loop.h"
 #include "input/databases/column_databases.h"
 #include "input/databases/crop_database.h"
+#include "input/hru/references.h"
 #include "input/initial_state/initial_state.h"
 #include "input/watershed/algae_file.h"
 #include "input/watershed/land_use_updates.h"
@@ -59,6 +60,7 @@ void read_databases(Parm& parm, const InputFolder& folder, const InputNames& nam
     readtill(file, databases.implements);
     file = folder.open_optional(names.pestdb);
     readpest(file, databases.pesticides, parm.basin);
+    if (parm.basin.irtpest != 0) require_record(parm.basin.irtpest_line, parm.basin.irtpest, databases.pesticides);
     file = folder.open_optional(names.fertdb);
     readfert(file, databases.fertilizers);
     file = folder.open_optional(names.urbandb);

@@ -34,6 +34,22 @@ struct Fault {
     std::string message;
 };
 
+/// Each fault alone ends the run with one message, which names its file and line.
+void expect_refused(ExampleBasin sound, const std::vector<Fault>& faults) {
+    for (const Fault& fault : faults) {
+        const std::string place = fault.file + ':' + std::to_string(fault.line) + ": error: ";
+        const std::string original = sound.read(fault.file);
+        const RunResult run = sound.set_line(fault.file, fault.line, fault.text).try_run();
+        sound.write(fault.file, original);
+
+        EXPECT_EQ(run.status, 1) << place;
+        EXPECT_TRUE(run.err.starts_with(place) && run.err.find(fault.message) != std::string::npos)
+            << "expected " << place << "... " << fault.message << "\nfound " << run.err;
+        EXPECT_EQ(split_lines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(run.out.find("successfully"), std::string::npos) << place;
+    }
+}
+
 TEST(InputFiles, ABadValueIsReportedWithItsFileAndLine) {
     const std::vector<Fault> faults{
         {"file.cio", 8, "ten", "for NBYR, found \"ten\""},
@@ -51,6 +67,7 @@ TEST(InputFiles, ABadValueIsReportedWithItsFileAndLine) {
         {"s5_town.sep", 2, "9", "septic system 9 is not in septic.dat, which holds 2 septic systems"},
         {"clayloam.sol", 8, "SOL_Z                            300.00      200.00", "for SOL_Z, found 200 after 300"},
         {"grass.chm", 13, "99 0 0 0", "pesticide 99 is not in pest.dat, which holds 3 pesticides"},
+        {"basin.bsn", 67, "99", "pesticide 99 is not in pest.dat, which holds 3 pesticides"},
         {"s1_corn.ops", 2, " 13  1     2011  3", "0 to 12 for the month, found 13"},
         {"s2.gw", 4, "3l.0", "for DELAY, found \"3l.0\""},
         {"s5_town.sep", 6, "0.0", "for BZ_AREA, found 0"},
@@ -75,18 +92,39 @@ TEST(InputFiles, ABadValueIsReportedWithItsFileAndLine) {
     };
     ExampleBasin sound = one_year().set("*.sep", "ISEP_OPT", 1);
     sound.append("grass.chm", "").append("s1_corn.ops", "").write("lup.dat", "\n");  // room for a line
-    for (const Fault& fault : faults) {
-        const std::string place = fault.file + ':' + std::to_string(fault.line) + ": error: ";
-        const std::string original = sound.read(fault.file);
-        const RunResult run = sound.set_line(fault.file, fault.line, fault.text).try_run();
-        sound.write(fault.file, original);
+    expect_refused(sound, faults);
+}
 
-        EXPECT_EQ(run.status, 1) << place;
-        EXPECT_TRUE(run.err.starts_with(place) && run.err.find(fault.message) != std::string::npos)
-            << "expected " << place << "... " << fault.message << "\nfound " << run.err;
-        EXPECT_EQ(split_lines(run.err).size(), 1u) << run.err;
-        EXPECT_EQ(run.out.find("successfully"), std::string::npos) << place;
-    }
+TEST(InputFiles, AValueThatWouldMakeOrLoseMassOrGiveNoNumberIsRefusedWithItsRange) {
+    const std::vector<Fault> faults{
+        {"basin.bsn", 50, "-0.1", "expected at least 0 for WOF_P, found -0.1"},
+        {"basin.bsn", 65, "1.5", "expected 0 to 1 for TRNSRCH, found 1.5"},
+        {"basin.bsn", 113, "-1.4", "expected at least 0 for EROS_EXPO, found -1.4"},
+        {"basin.bsn", 126, "-5", "expected at least 0 for IABSTR, found -5"},
+        {"s2.rte", 7, "-0.3", "expected at least 0 for CH_K2, found -0.3"},
+        {"lake.res", 9, "-10", "expected at least 0 for RES_VOL, found -10"},
+        {"lake.res", 10, "-1", "expected at least 0 for RES_SED, found -1"},
+        {"lake.res", 11, "-12", "expected at least 0 for RES_NSED, found -12"},
+        {"lake.res", 13, "-0.5", "expected at least 0 for RES_K, found -0.5"},
+        {"lake.res", 34, "0 0 -5 0 0 0", "expected at least 0 for WURESN, found -5"},
+        {"lake.res", 37, "1.5", "expected 0 to 1 for WURTNF, found 1.5"},
+        {"lake.lwq", 5, "-11", "expected at least 0 for PSETLR1, found -11"},
+        {"lake.lwq", 8, "-3.5", "expected at least 0 for NSETLR2, found -3.5"},
+        {"lake.lwq", 14, "-0.9", "expected at least 0 for RES_NO3, found -0.9"},
+        {"works.pnt", 7, "1800.0 -0.025 16*0", "expected at least 0 for load 2 of a point source, found -0.025"},
+        {"climate.wgn", 9, "  52.0 -48.0", "expected at least 0 for PCPMM, found -48"},
+        {"climate.wgn", 13, "  0.44  1.43", "expected 0 to 1 for PR_W2, found 1.43"},
+        {"pest.dat", 1, "  1 Corn herbicide      -130.0 0.50     6.0    50.0 0.80     45.000",
+         "expected at least 0 for SKOC, found -130"},
+        {"pest.dat", 1, "  1 Corn herbicide       130.0 0.50     6.0    50.0 1.50     45.000",
+         "expected 0 to 1 for AP_EF, found 1.5"},
+        {"fert.dat", 1, "   1 Urea       1.460", "expected 0 to 1 for FMINN, found 1.46"},
+        {"fert.dat", 1, "   1 Urea       0.460   0.000  -0.500", "expected 0 to 1 for FORGN, found -0.5"},
+        {"septic.dat", 6, "      -0.200", "expected at least 0 for a septic system, found -0.2"},
+        {"air.atm", 6, "north        0.300    -0.800", "expected at least 0 for the nitrate in rain, found -0.8"},
+    };
+    ExampleBasin sound = one_year().set("file.cio", "ATMOFILE", "air.atm");
+    expect_refused(sound.write("air.atm", "1\n2\n3\n4\n5\nnorth        0.300     0.800\n"), faults);
 }
 
 TEST(InputFiles, ADatabaseIsCalledAsTheMasterFileNamesIt) {
@@ -109,9 +147,18 @@ TEST(InputFiles, AValueThatCannotBeReadOnAnOptionalLineStaysAsItWasWithAWarning)
     expect_same_results(run, reference);
 }
 
+TEST(InputFiles, ARoutedPesticideThatNoHruAppliesIsNamedInAWarning) {
+    // Only pesticide 1 is applied in the river example.
+    const RunResult run = one_year().set("basin.bsn", "IRTPEST", 2).run();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "basin.bsn:67: warning: no HRU applies pesticide 2 (Leaf herbicide), so the reaches carry none of it\n");
+    expect_same_results(run, one_year().set("basin.bsn", "IRTPEST", 0).run());
+}
+
 TEST(InputFiles, AnOptionalOneThatIsAbsentReadsAsEmptyWithAWarning) {
-    // Without operations and towns nothing refers to the optional databases.
-    ExampleBasin absent = one_year().set("*.mgt", "NROT", 0).set("*.mgt", "URBLU", 0);
+    // Without operations, towns and a routed pesticide nothing refers to the optional databases.
+    ExampleBasin absent = one_year().set("*.mgt", "NROT", 0).set("*.mgt", "URBLU", 0).set("basin.bsn", "IRTPEST", 0);
     ExampleBasin empty = absent;
     const std::vector<std::string> files{"arable.chm", "s1_corn.ops", "s1_corn.sdr", "s3.wus",
                                          "s2.pnd",     "s5.swq",      "lake.lwq",    "basin.wwq",
