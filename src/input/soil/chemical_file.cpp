@@ -9,8 +9,8 @@ namespace morvandel {
 
 namespace {
 
-/// A million mg/kg is the whole soil; beyond it the masses of a layer overflow and give no number. Below 0 a value
-/// takes its default, but a pesticide has none.
+/// A million mg/kg is the whole soil; far beyond it the masses of a layer overflow and give no number. Below 0 a
+/// nutrient takes its default, but a pesticide has none.
 constexpr Range concentration = at_most(1e6f);
 constexpr Range pesticide_concentration = from_to(0, 1e6f);
 
