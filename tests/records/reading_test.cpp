@@ -159,6 +159,14 @@ TEST(InputErrors, SayWhereWhatWasExpectedAndWhatWasFound) {
     EXPECT_EQ(error_of([] { InputFile("a", "\n-0.05").optional_real("ALPHA_BF", at_least(0)); }),
               "a:2: error: expected at least 0 for ALPHA_BF, found -0.05");
     EXPECT_EQ(InputFile("a", "").optional_real("ALPHA_BF", at_least(1)), 0) << "the end of a file is no value";
+    EXPECT_EQ(error_of([] { InputFile("a", "1.5").real("PND_FR", at_most(1)); }),
+              "a:1: error: expected at most 1 for PND_FR, found 1.5");
+    EXPECT_EQ(error_of([] {
+                  const std::array<float, 3> bands{0, 2, -1};
+                  require_each({"a", 4}, "SNOEB", bands, at_least(0), "band");
+              }),
+              "a:4: error: expected at least 0 for SNOEB of band 3, found -1");
+    EXPECT_NO_THROW(require_each({"a", 4}, "SNOEB", std::array<float, 2>{0, 1e30f}, at_least(0), "band"));
     EXPECT_EQ(error_of([] {
                   Four values{};
                   InputFile("a", "  1.  x2").columns(Format("(4f4.0)"), "SOL_K", values);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,109 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassOrGiveNoNumberIsRefusedWithItsRang
     };
     ExampleBasin sound = one_year().set("file.cio", "ATMOFILE", "air.atm");
     expect_refused(sound.write("air.atm", "1\n2\n3\n4\n5\nnorth        0.300     0.800\n"), faults);
+}
+
+/// A value outside the range in which the land's processes keep their sums, and the whole of its message.
+struct Unsound {
+    std::function<void(ExampleBasin&)> change;
+    std::string message;
+};
+
+Unsound labelled(const char* file, const char* label, double value, std::string message) {
+    return {[=](ExampleBasin& basin) { basin.set(file, label, value); }, std::move(message)};
+}
+
+Unsound labelled(const char* file, const char* label, std::vector<double> values, std::string message) {
+    return {[=](ExampleBasin& basin) { basin.set(file, label, values); }, std::move(message)};
+}
+
+Unsound appended(const char* file, const char* text, std::string message) {
+    return {[=](ExampleBasin& basin) { basin.append(file, text); }, std::move(message)};
+}
+
+Unsound line(const char* file, int number, const char* text, std::string message) {
+    return {[=](ExampleBasin& basin) { basin.set_line(file, number, text); }, std::move(message)};
+}
+
+// What each made or lost in a run of the example before it was refused is in the note on the value in inputs.md.
+TEST(InputFiles, AValueThatWouldMakeOrLoseMassIsRefused) {
+    const std::vector<Unsound> cases{
+        labelled("s1.gw", "SHALLST", -100, "s1.gw:2: error: expected at least 0 for SHALLST, found -100"),
+        labelled("s1.gw", "GW_REVAP", -0.1, "s1.gw:7: error: expected at least 0 for GW_REVAP, found -0.1"),
+        labelled("s1.gw", "GWMINP", -0.5, "s1.gw:13: error: expected at least 0 for GWMINP, found -0.5"),
+        labelled("s1_corn.hru", "POT_FR", 1.5, "s1_corn.hru:15: error: expected 0 to 1 for POT_FR, found 1.5"),
+        labelled("s1_corn.hru", "POT_VOLMM", -10,
+                 "s1_corn.hru:21: error: expected at least 0 for POT_VOLMM, found -10"),
+        labelled("s1_corn.hru", "POT_NSED", -40, "s1_corn.hru:22: error: expected at least 0 for POT_NSED, found -40"),
+        labelled("s1.sub", "SNOEB", {5, -50}, "s1.sub:20: error: expected at least 0 for SNOEB of band 2, found -50"),
+        labelled("s1.sub", "SNO_HRU", -50, "s1.sub:23: error: expected at least 0 for SNO_HRU, found -50"),
+        labelled("s1.sub", "CH_W1", -2.5, "s1.sub:27: error: expected at least 0 for CH_W1, found -2.5"),
+        labelled("s1.pnd", "PND_FR", 1.5, "s1.pnd:3: error: expected at most 1 for PND_FR, found 1.5"),
+        labelled("s1.pnd", "PND_K", -5, "s1.pnd:11: error: expected at least 0 for PND_K, found -5"),
+        labelled("s1.pnd", "WET_FR", 1.5, "s1.pnd:29: error: expected at most 1 for WET_FR, found 1.5"),
+        labelled("s1.pnd", "WET_K", -5, "s1.pnd:37: error: expected at least 0 for WET_K, found -5"),
+        labelled("s5_town.sep", "SEP_CAP", -5, "s5_town.sep:5: error: expected at least 0 for SEP_CAP, found -5"),
+        labelled("s5_town.sep", "COEFF_SOLPSLP", -5,
+                 "s5_town.sep:27: error: expected at least 0 for COEFF_SOLPSLP, found -5"),
+        labelled("s5_town.sep", "COEFF_SOLPINTC", -5,
+                 "s5_town.sep:28: error: expected at least 0 for COEFF_SOLPINTC, found -5"),
+        labelled("s1_corn.mgt", "LAIDAY", -3, "s1_corn.mgt:6: error: expected at least 0 for LAIDAY, found -3"),
+        labelled("s1_corn.mgt", "BIO_MS", -3000, "s1_corn.mgt:7: error: expected at least 0 for BIO_MS, found -3000"),
+        labelled("siltloam.sol", "SOL_CBN", -1,
+                 "siltloam.sol:12: error: expected at least 0 for SOL_CBN of layer 1, found -1"),
+        labelled("siltloam.sol", "USLE_K", -0.3, "siltloam.sol:18: error: expected at least 0 for USLE_K, found -0.3"),
+        labelled("arable.chm", "SOL_SOLP", {22, 9, 5, 4, 1e37},
+                 "arable.chm:6: error: expected at most 1e+06 for SOL_SOLP of layer 5, found 1e+37"),
+        appended("arable.chm", "1 -2.0 3.0 1.0",
+                 "arable.chm:13: error: expected at least 0 for the pesticide on the plants, found -2"),
+        appended("arable.chm", "1 2.0 -3.0 1.0",
+                 "arable.chm:13: error: expected 0 to 1e+06 for the pesticide in the soil, found -3"),
+        // Line 31 is the first operation, a fertiliser, and line 34 a pesticide.
+        line("s1_corn.mgt", 31, "  4 18           3    3             -140.00",
+             "s1_corn.mgt:31: error: expected at least 0 for the amount of fertiliser, found -140"),
+        line("s1_corn.mgt", 34, "  5  6           4    1               -1.20",
+             "s1_corn.mgt:34: error: expected at least 0 for the amount of pesticide, found -1.2"),
+        line("s1_corn.mgt", 31, "  4 18           2        5           30.00               0.90 1.50",
+             "s1_corn.mgt:31: error: expected 0 to 1 for the share of the irrigation that runs off, found 1.5"),
+        line("s1_corn.mgt", 31, "  4 -8           3    3              140.00",
+             "s1_corn.mgt:31: error: expected 1 to 30 for the day of the month, found -8"),
+        line("s1_corn.mgt", 31, "  2 32           3    3              140.00",
+             "s1_corn.mgt:31: error: expected 1 to 29 for the day of the month, found 32"),
+        line("s1_corn.ops", 2, "  1 -8     2001 10    1      50.00        50.00  50.00",
+             "s1_corn.ops:2: error: expected 1 to 31 for the day of the month, found -8"),
+        line("s1_corn.ops", 2, "  1  1     2001  1                        -1.00  70.00       20.00",
+             "s1_corn.ops:2: error: expected at least 0 for the support practice factor of the terraces, found -1"),
+        line("s1_corn.ops", 2, "  1  1     2001  8    1                   -1.00   3.00",
+             "s1_corn.ops:2: error: expected at least 0 for the harvest index, found -1"),
+    };
+    ExampleBasin sound = one_year();
+    sound.append("s1_corn.ops", "");  // room for a line
+    for (const Unsound& unsound : cases) {
+        ExampleBasin basin = sound;
+        unsound.change(basin);
+        const RunResult run = basin.try_run();
+        EXPECT_EQ(run.status, 1) << unsound.message;
+        EXPECT_EQ(run.err, unsound.message + "\n");
+        EXPECT_EQ(run.out.find("successfully"), std::string::npos) << unsound.message;
+    }
+    EXPECT_EQ(ExampleBasin("town").set("s2.sfb", "SP_K", -5).try_run().err,
+              "s2.sfb:16: error: expected 0 or more for SP_K of system 1, found -5\n");
+}
+
+TEST(InputFiles, TheEdgesOfTheRangesOfTheLandStayAccepted) {
+    ExampleBasin basin = one_year().set("*.gw", "SHALLST", 0).set("*.gw", "GW_REVAP", 0).set("*.hru", "POT_FR", 1);
+    basin.set("*.pnd", "PND_FR", 1).set("*.pnd", "PND_K", 0).set("*.pnd", "WET_FR", 1).set("*.pnd", "WET_K", 0);
+    basin.set("s5_town.sep", "ISEP_OPT", 1).set("s5_town.sep", "BZ_AREA", 90).set("s5_town.sep", "COEFF_SOLPSLP", 0);
+    basin.set("arable.chm", "SOL_SOLP", {22, 9, 5, 4, 1e6}).set("*.sub", "CH_W1", 0);
+    basin.replace("s1_corn.mgt", "  4 18           3    3", "  2 29           3    3");
+    const RunResult run = basin.run();
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ExampleBasin("town").set("s2.sfb", "SP_K", 0).run().err, "");
+    for (const char* file : {"output.std", "output.hru", "output.sub", "output.rch"}) {
+        const std::string text = run.text(file);
+        EXPECT_EQ(text.find("NaN"), std::string::npos) << file;
+        EXPECT_EQ(text.find("Inf"), std::string::npos) << file;
+    }
 }
 
 TEST(InputFiles, ADatabaseIsCalledAsTheMasterFileNamesIt) {
