@@ -281,8 +281,9 @@ TEST(Reservoirs, SendOutNoSedimentThatTheyNeitherReceivedNorHeld) {
     EXPECT_GE(std::stod(loss[2].substr(loss[2].find('=') + 1)), 0) << "settled sediment";
 }
 
-/// The lake of the river example lets out 0.1 m3/s by its record, less than half of what it receives.
-TEST(Reservoirs, SpillWhatTheirRecordsWouldKeep) {
+/// The lake of the river example lets out 0.1 m3/s by its record, or at most that through its outlet, less than half
+/// of what it receives.
+TEST(Reservoirs, SpillWhatTheirRecordsOrOutletsWouldKeep) {
     std::string daily = "Title\n";
     for (int day = 0; day < 3 * 366; ++day) daily += "    0.10\n";
     ExampleBasin basin;
@@ -294,6 +295,10 @@ TEST(Reservoirs, SpillWhatTheirRecordsWouldKeep) {
         EXPECT_LE(lake.max("VOLUME"), 1.9e6) << "RES_EVOL";
         EXPECT_GT(lake.max("FLOW_OUT"), 1) << "floods pass";
     }
+
+    const ResultTable lake = basin.set("lake.res", "IRESCO", 0).set("lake.res", "OFLOWMX", 0.1).run().reservoirs();
+    EXPECT_LE(lake.max("VOLUME"), 1.9e6) << "nor does the largest outflow";
+    EXPECT_GT(lake.max("FLOW_OUT"), 1);
 }
 
 }  // namespace

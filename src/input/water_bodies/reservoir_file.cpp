@@ -93,7 +93,7 @@ void readres(Parm& parm, const InputFolder& folder, InputFile& file, int number)
     reservoir.res_k = file.optional_real("RES_K", at_least(0));
     const FileName monthly_outflow_file = read_outflow_rules(file, reservoir);
     reservoir.wuresn = read_months(file, "WURESN", m3_per_volume_unit, at_least(0));
-    reservoir.wurtnf = file.optional_real("WURTNF", any_share);
+    reservoir.wurtnf = file.optional_real("WURTNF", any_share);  // more than 1 would return water never withdrawn
     reservoir.evrsv = positive_or(file.optional_real("EVRSV"), 0.6f);
     reservoir.oflowmn_fps = file.optional_real("OFLOWMN_FPS") * reservoir.res_pvol;
     const float target_share = file.optional_real("STARG_FPS");
