@@ -107,6 +107,7 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassOrGiveNoNumberIsRefusedWithItsRang
         {"lake.res", 10, "-1", "expected at least 0 for RES_SED, found -1"},
         {"lake.res", 11, "-12", "expected at least 0 for RES_NSED, found -12"},
         {"lake.res", 13, "-0.5", "expected at least 0 for RES_K, found -0.5"},
+        {"lake.res", 14, "5", "expected 0 to 4 for IRESCO, found 5"},
         {"lake.res", 34, "0 0 -5 0 0 0", "expected at least 0 for WURESN, found -5"},
         {"lake.res", 37, "1.5", "expected 0 to 1 for WURTNF, found 1.5"},
         {"lake.lwq", 5, "-11", "expected at least 0 for PSETLR1, found -11"},

@@ -66,7 +66,8 @@ Numbered<Monthly<float>> read_monthly_outflows(InputFile file, int nbyr) {
 
 /// Returns the name of the monthly outflow file.
 FileName read_outflow_rules(InputFile& file, ReservoirWater& reservoir) {
-    reservoir.iresco = static_cast<OutflowMethod>(file.optional_integer("IRESCO"));
+    const int method = file.optional_integer("IRESCO");
+    reservoir.iresco = static_cast<OutflowMethod>(require_range(file.location(), "IRESCO", method, 0, 4));
     reservoir.oflowmx = read_months(file, "OFLOWMX", seconds_per_day);
     reservoir.oflowmn = read_months(file, "OFLOWMN", seconds_per_day);
     reservoir.res_rr = file.optional_real("RES_RR") * seconds_per_day;
