@@ -74,6 +74,10 @@ void open_output_files(OutputFiles& files, const RunOptions& options) {
     }
 }
 
+void check_output_files(OutputFiles& files, const When& time) {
+    for (const ResultFile& result : catalogue({})) files.checks.check(files.*result.file, time);
+}
+
 void close_output_files(OutputFiles& files) {
     for (const ResultFile& result : catalogue({})) (files.*result.file).close();
 }

@@ -125,13 +125,23 @@ private:
     std::map<int, int> lengths_;
 };
 
-// A subject that is refused as it stands would hide whatever lies behind its first error.
+/// What standard error says besides the values that the layout of a result file has no room for.
+std::string beside_asterisks(const std::string& err) {
+    std::string rest;
+    for (const std::string& line : split_lines(err)) {
+        if (line.find("is printed as asterisks") == std::string::npos) rest += line + '\n';
+    }
+    return rest;
+}
+
+// A subject that is refused as it stands would hide whatever lies behind its first error. The bacteria of a farm
+// may fill more than the fields of the final summary hold.
 TEST(BadInput, TheSubjectsAreSoundUntilDamaged) {
     for (const Subject& subject : subjects()) {
         for (const Period period : {subject.brief, subject.lengthy}) {
             const RunResult run = subject.make(period).try_run(patience);
             EXPECT_EQ(run.status, 0) << subject.name;
-            EXPECT_EQ(run.err, "") << subject.name;
+            EXPECT_EQ(beside_asterisks(run.err), "") << subject.name;
         }
     }
 }
