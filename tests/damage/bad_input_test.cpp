@@ -68,6 +68,17 @@ bool inputs_are_unchanged(const RunResult& run, const Files& files, const Damage
     return true;
 }
 
+/// Whether the text result files hold only numbers where they hold numbers. The binary copies repeat the tables.
+bool results_are_numbers(const RunResult& run, const Files& inputs) {
+    for (const auto& entry : fs::directory_iterator(run.path())) {
+        const std::string name = entry.path().filename();
+        if (inputs.contains(name) || name.starts_with("outputb.")) continue;
+        const std::string text = run.text(name);
+        if (text.find("NaN") != std::string::npos || text.find("Inf") != std::string::npos) return false;
+    }
+    return true;
+}
+
 struct Outcome {
     std::string name;
     bool acceptable = false;
@@ -77,7 +88,10 @@ Outcome judge(const RunResult& run, const Files& files, const Damage& damage) {
     const bool announces_success = run.out.find("successfully completed") != std::string::npos;
     if (!inputs_are_unchanged(run, files, damage)) return {"changed an input file"};
     if (run.out_of_time()) return asks_for_a_long_run(damage) ? Outcome{"stopped as long", true} : Outcome{"endless"};
-    if (run.status == 0 && announces_success) return {"completed", true};
+    if (run.status == 0 && announces_success) {
+        if (!results_are_numbers(run, files)) return {"completed with a result that is not a number"};
+        return {"completed", true};
+    }
     if (run.status == 1 && !announces_success && explains_itself(run)) return {"refused", true};
     return {"crashed or failed to explain"};
 }
