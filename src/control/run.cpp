@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "climate/deposition.h"
 #include "climate/generated/forecast.h"
@@ -104,6 +106,9 @@ void run_passes(Run& run) {
         finalbal(run.parm);
         writeaa(run.parm, run.output);
         pestw(run.parm, run.output);
+        check_results(run, [&] {
+            return passes == 1 ? "at the end of the run" : "at the end of pass " + std::to_string(run.parm.iscen);
+        });
     }
 }
 
@@ -123,6 +128,12 @@ void start_up(Run& run) {
     open_series(run);
     open_save_files(run.routing, parm);
     headout(parm, run.output);
+    check_results(run, [] { return "at the start of the run"; });
+}
+
+void check_results(Run& run, const When& time) {
+    check_output_files(run.output, time);
+    for (auto& [row, file] : run.routing.saves) run.output.checks.check(file, time);
 }
 
 void run_model() {
@@ -132,7 +143,7 @@ void run_model() {
     run_passes(run);
     close_output_files(run.output);
     close_save_files(run.routing);
-    if (run.fault) throw Error(*run.fault);
+    if (const std::optional<Error>& fault = run.output.checks.fault()) throw *fault;
     announce("\n Execution successfully completed \n");
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/example_basin.h"
 
@@ -179,6 +182,70 @@ TEST(Failures, AnOutflowThatIsNotFiniteEndsTheFinishedRunInAnError) {
                    "basin.fig:38: error: the outflow of location 15 is not a finite number on day 60 of 2001; "
                    "check its inputs, and use no result from that day on");
     EXPECT_EQ(run.subbasins().of(1).size(), 3u);
+}
+
+TEST(Failures, AResultThatIsNotANumberEndsTheFinishedRunInAnErrorThatNamesIt) {
+    // So much soluble phosphorus in the deepest layer of arable land that its flows to the other pools are not numbers:
+    // the first is that to the active pool, which HRU 1 shows in the first row of output.hru below its title block and
+    // heading.
+    const auto monthly = january().set("arable.chm", "SOL_SOLP", {22, 9, 5, 4, 1e37}).try_run();
+    expect_failure(monthly,
+                   "output.hru:10: error: the value of column L-APkg/ha for HRU 1 in month 1 of 2001 is not a "
+                   "finite number (NaN); check its inputs, and use no result from then on");
+
+    const auto daily =
+        january().set("file.cio", "IPRINT", 1).set("arable.chm", "SOL_SOLP", {22, 9, 5, 4, 1e37}).try_run();
+    EXPECT_EQ(daily.status, 1);
+    EXPECT_TRUE(daily.err.starts_with("output.hru:10: error: the value of column ")) << daily.err;
+    EXPECT_NE(daily.err.find(" for HRU 1 on day 1 of 2001 is not a finite number"), std::string::npos) << daily.err;
+    EXPECT_EQ(std::ranges::count(daily.err, '\n'), 1);
+
+    // With none of those columns printed, the summary of the run is the first to show one.
+    std::vector<double> two_columns(20, 0);
+    two_columns[0] = 1;
+    two_columns[1] = 2;
+    const auto summary =
+        january().set("file.cio", "IPDVAS", two_columns).set("arable.chm", "SOL_SOLP", {22, 9, 5, 4, 1e37});
+    const RunResult run = summary.try_run();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("output.std:")) << run.err;
+    EXPECT_NE(run.err.find(": error: the value after \"ACTIVE TO SOLUTION P FLOW =\", written at the end of the run, "
+                           "is not a finite number (NaN); check the inputs"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST(Warnings, ANumberTooWideForItsFieldIsNamedOnceForEachFileAndColumn) {
+    // Town streets that gather dirt without end: their loads overflow the columns of sediment and nutrients.
+    const auto clean = january().run();
+    const auto run = january().replace("urban.dat", "0.17  210.00", "0.17    1e39").run();
+
+    std::set<std::string> named;
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);) {
+        // The summary of the run has lines without headings, which are named by their place.
+        const std::string start = ": warning: the value ";
+        const std::size_t at = line.find(start);
+        ASSERT_NE(at, std::string::npos) << line;
+        EXPECT_TRUE(line.find(" does not fit its field and is printed as asterisks (") != std::string::npos) << line;
+        const std::size_t column = at + start.size();
+        const std::size_t end = std::min(line.find(" for ", column), line.find(", written", column));
+        const std::string file = line.substr(0, line.find(':'));
+        EXPECT_TRUE(named.insert(file + ' ' + line.substr(column, end - column)).second) << "twice: " << line;
+    }
+    EXPECT_TRUE(named.contains("output.hru of column SYLDt/ha")) << run.err;
+    EXPECT_NE(run.err.find("output.hru:23: warning: the value of column SYLDt/ha for HRU 14 in month 1 of 2001 "),
+              std::string::npos)
+        << "the town is the first HRU of the fifth subbasin";
+    EXPECT_TRUE(named.contains("output.sub of column SYLDt/ha"));
+    EXPECT_TRUE(named.contains("output.std of column SED YIELD"));
+    EXPECT_TRUE(named.contains("output.std after \"ORGANIC N =\""));
+
+    // The asterisks keep the columns in place.
+    const std::vector<std::string> rows = run.lines("output.hru");
+    const std::vector<std::string> clean_rows = clean.lines("output.hru");
+    ASSERT_EQ(rows.size(), clean_rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(rows[k].size(), clean_rows[k].size()) << rows[k];
 }
 
 }  // namespace

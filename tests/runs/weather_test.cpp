@@ -178,7 +178,9 @@ TEST(Weather, AFileThatEndsEarlyOrStartsLateIsNamedWithTheDayWanted) {
     const auto expect_refused = [](const ExampleBasin& basin, const std::string& file, const std::string& date) {
         const RunResult run = basin.try_run();
         EXPECT_EQ(run.status, 1) << file;
-        EXPECT_TRUE(run.err.starts_with(file + ':')) << run.err;
+        // Steps of 720 minutes have no room in the input summary, which says so first.
+        const std::string last_line = run.err.substr(run.err.rfind('\n', run.err.size() - 2) + 1);
+        EXPECT_TRUE(last_line.starts_with(file + ':')) << run.err;
         EXPECT_TRUE(run.err.ends_with(date + ", found the end of the file\n")) << run.err;
     };
     for (const auto& [basin, file, lines] : cases) {
