@@ -262,8 +262,8 @@ TEST(Reservoirs, ReleaseWhatTheirFilesMeasured) {
     }
 }
 
-/// Three years of the river example, its lake fed by nothing but 0.2 m3/s at 1 mg/L, and by half of reach 3 through
-/// a transfer, which brings no sediment.
+/// Three years of the river example, its lake fed by nothing but 0.2 m3/s at 1 mg/L and, in the second run, the water
+/// of half of reach 3, which a transfer brings without sediment.
 TEST(Reservoirs, SendOutNoSedimentThatTheyNeitherReceivedNorHeld) {
     ExampleBasin basin;
     basin.set("file.cio", "NBYR", 3).set("file.cio", "IPRINT", 1);
