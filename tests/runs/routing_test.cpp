@@ -262,23 +262,29 @@ TEST(Reservoirs, ReleaseWhatTheirFilesMeasured) {
     }
 }
 
-/// Three years of the river example, its lake fed by nothing but 0.2 m3/s at 1 mg/L.
+/// Three years of the river example, its lake fed by nothing but 0.2 m3/s at 1 mg/L and, in the second run, the water
+/// of half of reach 3, which a transfer brings without sediment.
 TEST(Reservoirs, SendOutNoSedimentThatTheyNeitherReceivedNorHeld) {
     ExampleBasin basin;
     basin.set("file.cio", "NBYR", 3).set("file.cio", "IPRINT", 1);
     basin.write("source.pnt", std::string(6, '\n') + "17280 0.01728 16*0\n");
     basin.replace("basin.fig", "routres        3    12     1    11",
                   line(Command::constant_loads, {18, 2}, "source.pnt") + "routres        3    12     1    18");
-    const RunResult run = basin.run();
-    const ResultTable lake = run.reservoirs();
-    const double held_at_start = 1.2e6 * 20e-6;  // RES_VOL and RES_SED
-    const double held_at_end = lake.column("VOLUME").back() * lake.column("SED_CONC").back() * 1e-6;
-    EXPECT_LE(lake.total("SED_OUT") + held_at_end, lake.total("SED_IN") + held_at_start);
+    const std::string transfer = line(Command::transfer, {1, 3, 2, 1}, "   1  12  10", 0.5, 1);
+    for (const bool transferring : {false, true}) {
+        SCOPED_TRACE(transferring ? "with the transfer" : "without");
+        if (transferring) basin.replace("basin.fig", "add            5    14", transfer + "add            5    14");
+        const RunResult run = basin.run();
+        const ResultTable lake = run.reservoirs();
+        const double held_at_start = 1.2e6 * 20e-6;  // RES_VOL and RES_SED
+        const double held_at_end = lake.column("VOLUME").back() * lake.column("SED_CONC").back() * 1e-6;
+        EXPECT_LE(lake.total("SED_OUT") + held_at_end, lake.total("SED_IN") + held_at_start);
 
-    const auto report = run.lines("output.std");
-    const auto loss = std::ranges::find(report, "              YIELD LOSS FROM RESERVOIRS");
-    ASSERT_LT(loss + 2, report.end());
-    EXPECT_GE(std::stod(loss[2].substr(loss[2].find('=') + 1)), 0) << "settled sediment";
+        const auto report = run.lines("output.std");
+        const auto loss = std::ranges::find(report, "              YIELD LOSS FROM RESERVOIRS");
+        ASSERT_LT(loss + 2, report.end());
+        EXPECT_GE(std::stod(loss[2].substr(loss[2].find('=') + 1)), 0) << "settled sediment";
+    }
 }
 
 /// The lake of the river example lets out 0.1 m3/s by its record, or at most that through its outlet, less than half
