@@ -223,7 +223,10 @@ TEST(InputFiles, TheEdgesOfTheRangesOfTheLandStayAccepted) {
     basin.set("arable.chm", "SOL_SOLP", {22, 9, 5, 4, 1e6}).set("*.sub", "CH_W1", 0);
     basin.replace("s1_corn.mgt", "  4 18           3    3", "  2 29           3    3");
     const RunResult run = basin.run();
-    EXPECT_EQ(run.err, "");
+    // As much soluble phosphorus as the soil's whole mass is more than the report's field for the initial P can show.
+    for (const std::string& line : split_lines(run.err)) {
+        EXPECT_NE(line.find("does not fit its field and is printed as asterisks"), std::string::npos) << line;
+    }
     EXPECT_EQ(ExampleBasin("town").set("s2.sfb", "SP_K", 0).run().err, "");
     for (const char* file : {"output.std", "output.hru", "output.sub", "output.rch"}) {
         const std::string text = run.text(file);

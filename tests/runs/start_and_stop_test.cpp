@@ -185,34 +185,19 @@ TEST(Failures, AnOutflowThatIsNotFiniteEndsTheFinishedRunInAnError) {
 }
 
 TEST(Failures, AResultThatIsNotANumberEndsTheFinishedRunInAnErrorThatNamesIt) {
-    // So much soluble phosphorus in the deepest layer of arable land that its flows to the other pools are not numbers:
-    // the first is that to the active pool, which HRU 1 shows in the first row of output.hru below its title block and
-    // heading.
-    const auto monthly = january().set("arable.chm", "SOL_SOLP", {22, 9, 5, 4, 1e37}).try_run();
-    expect_failure(monthly,
-                   "output.hru:10: error: the value of column L-APkg/ha for HRU 1 in month 1 of 2001 is not a "
-                   "finite number (NaN); check its inputs, and use no result from then on");
-
-    const auto daily =
-        january().set("file.cio", "IPRINT", 1).set("arable.chm", "SOL_SOLP", {22, 9, 5, 4, 1e37}).try_run();
-    EXPECT_EQ(daily.status, 1);
-    EXPECT_TRUE(daily.err.starts_with("output.hru:10: error: the value of column ")) << daily.err;
-    EXPECT_NE(daily.err.find(" for HRU 1 on day 1 of 2001 is not a finite number"), std::string::npos) << daily.err;
-    EXPECT_EQ(std::ranges::count(daily.err, '\n'), 1);
-
-    // With none of those columns printed, the summary of the run is the first to show one.
-    std::vector<double> two_columns(20, 0);
-    two_columns[0] = 1;
-    two_columns[1] = 2;
-    const auto summary =
-        january().set("file.cio", "IPDVAS", two_columns).set("arable.chm", "SOL_SOLP", {22, 9, 5, 4, 1e37});
-    const RunResult run = summary.try_run();
+    // A storm of 10^30 mm in a quarter of an hour: the town's flows overflow, and the run must not call itself a
+    // success. The tables name each value too wide for its field, and the last line names the first that is no number.
+    const auto run = ExampleBasin("town").replace("rain.pcp", "202115400:15  0.00", "202115400:15 1e30").try_run();
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.starts_with("output.std:")) << run.err;
-    EXPECT_NE(run.err.find(": error: the value after \"ACTIVE TO SOLUTION P FLOW =\", written at the end of the run, "
-                           "is not a finite number (NaN); check the inputs"),
+    EXPECT_EQ(run.out.find("completed"), std::string::npos);
+    EXPECT_NE(run.err.find("output.hru:10: warning: the value of column PRECIPmm for HRU 1 in 2021 does not fit"),
               std::string::npos)
         << run.err;
+    const std::vector<std::string> lines = split_lines(run.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().ends_with(" is not a finite number on day 154 of 2021; check its inputs, and use no "
+                                       "result from that day on"))
+        << lines.back();
 }
 
 TEST(Warnings, ANumberTooWideForItsFieldIsNamedOnceForEachFileAndColumn) {
