@@ -197,6 +197,28 @@ TEST_F(Folder, StreamsAFileLongerThanItsBuffer) {
     }
 }
 
+TEST_F(Folder, PassesOverAByteOrderMarkAtTheStart) {
+    const std::string mark = "\xEF\xBB\xBF";
+    std::ofstream(path + "/crop.dat") << mark << "   7 CORN\n" << mark << "8\n";
+    std::ofstream(path + "/lup.dat") << mark;
+    InputFile file = folder.open({"crop.dat"});
+    for (int pass = 0; pass < 2; ++pass, file.rewind()) {
+        int number = 0;
+        std::string name;
+        file.columns(Format("(i4,1x,a4)"), "a crop", number, name);
+        EXPECT_EQ(number, 7);
+        EXPECT_EQ(name, "CORN");
+        file.step_back();
+        EXPECT_EQ(file.line("a crop"), "   7 CORN");
+    }
+    file.skip_title();
+    EXPECT_EQ(warnings_of([&] { file.optional_integer("a crop"); }),
+              "crop.dat:2: warning: expected a whole number for a crop, found \"???8\"; it stays 0\n")
+        << "only at the start of the file";
+    EXPECT_TRUE(folder.open({"lup.dat"}).at_end());
+    EXPECT_EQ(InputFile("a", mark + "5").integer("N"), 5);
+}
+
 TEST_F(Folder, GivesAWarningOnceThoughTheFileIsReadAgain) {
     std::ofstream(path + "/s1.gw") << "title\nx\n";
     const auto read_twice = [&] {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,19 @@ void expect_same_results(const RunResult& run, const RunResult& reference) {
 TEST(InputFiles, GiveTheSameResultsWithCrLfLineEnds) {
     for (const ExampleBasin& basin : {one_year(), ExampleBasin("town")}) {
         const RunResult run = ExampleBasin(basin).replace("*", "\n", "\r\n").run();
+        EXPECT_EQ(run.err, "");
+        expect_same_results(run, basin.run());
+    }
+}
+
+TEST(InputFiles, GiveTheSameResultsWithAByteOrderMarkAtTheStart) {
+    for (const ExampleBasin& basin : {one_year(), ExampleBasin("town")}) {
+        ExampleBasin marked = basin;
+        for (const auto& entry : std::filesystem::directory_iterator(basin.path())) {
+            const std::string name = entry.path().filename().string();
+            marked.write(name, "\xEF\xBB\xBF" + basin.read(name));
+        }
+        const RunResult run = marked.run();
         EXPECT_EQ(run.err, "");
         expect_same_results(run, basin.run());
     }
