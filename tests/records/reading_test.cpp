@@ -139,9 +139,29 @@ TEST(FixedColumns, PadShortLinesAndGoOnOverFurtherOnes) {
     EXPECT_TRUE(file.at_end());
 
     std::array<float, 3> ended_early{9, 9, 9};
-    InputFile("a", "  1,2    3.5").columns(Format("(3f5.1)"), "values", ended_early);
-    EXPECT_EQ(ended_early, (std::array<float, 3>{0.1f, 0.2f, 3.5f}))
-        << "a comma ends a field, and the next starts after it";
+    InputFile("a", "1.5,2.5,3.5").columns(Format("(3f5.1)"), "values", ended_early);
+    EXPECT_EQ(ended_early, (std::array<float, 3>{1.5f, 2.5f, 3.5f}))
+        << "a comma after a number's point ends its field, and the next starts after it";
+}
+
+TEST(FixedColumns, TakeACommaBetweenTheDigitsOfANumberForItsPoint) {
+    const Format fertiliser("(i4,1x,a8,2f8.3)");
+    const std::string line = "   2 AmNitr     0,340   0.100";
+    int number = 0;
+    std::string name;
+    std::array<float, 2> fractions{9, 9};
+    EXPECT_EQ(
+        error_of([&] { InputFile("fert.dat", line).columns(fertiliser, "a fertiliser", number, name, fractions); }),
+        "fert.dat:1: error: expected a number with a decimal point for a fertiliser, found \"0,340\" in columns "
+        "14-21");
+    EXPECT_EQ(warnings_of([&] {
+                  InputFile("fert.dat", line).optional_columns(fertiliser, "a fertiliser", number, name, fractions);
+              }),
+              "fert.dat:1: warning: expected a number with a decimal point for a fertiliser, found \"0,340\" in "
+              "columns 14-21; it and the values after it stay 9\n");
+    EXPECT_EQ(fractions, (std::array<float, 2>{9, 9}));
+    EXPECT_EQ(error_of([&] { InputFile("a", " -2,5").columns(Format("(i5)"), "MAT_YRS", number); }),
+              "a:1: error: expected a whole number for MAT_YRS, found \"-2,5\" in columns 1-5");
 }
 
 TEST(InputErrors, SayWhereWhatWasExpectedAndWhatWasFound) {

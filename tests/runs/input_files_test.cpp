@@ -40,6 +40,21 @@ TEST(InputFiles, GiveTheSameResultsWithAByteOrderMarkAtTheStart) {
     }
 }
 
+TEST(InputFiles, ADecimalCommaIsRefusedOnARequiredLineAndKeepsTheValueOnAnOptionalOne) {
+    const RunResult refused = one_year().replace("clayloam.sol", "1.30", "1,30").try_run();
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "clayloam.sol:9: error: expected a number with a decimal point for SOL_BD, found \"1,30\" in columns "
+              "28-39\n");
+
+    const std::string line = "   2 AmNitr     0,340   0.000   0.000   0.000   0.500     0.0        0.0       0.00";
+    const RunResult warned = one_year().set_line("fert.dat", 2, line).run();
+    EXPECT_EQ(warned.err,
+              "fert.dat:2: warning: expected a number with a decimal point for a fertiliser, found \"0,340\" in "
+              "columns 14-21; it and the values after it stay 0\n");
+    expect_same_results(warned, one_year().set_line("fert.dat", 2, "   2 AmNitr").run());
+}
+
 /// One spoilt line of the river example, and the message that it earns.
 struct Fault {
     std::string file;
