@@ -55,6 +55,15 @@ TEST(InputFiles, ADecimalCommaIsRefusedOnARequiredLineAndKeepsTheValueOnAnOption
     expect_same_results(warned, one_year().set_line("fert.dat", 2, "   2 AmNitr").run());
 }
 
+TEST(InputFiles, ACropWhoseNumberCannotBeReadIsNamedAtItsLineAndPassedOver) {
+    const RunResult run = one_year().set_line("crop.dat", 26, " 6..  PAST   6").try_run();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "crop.dat:26: warning: expected a whole number for the number of a crop, found \"6..\"; the crop is "
+              "passed over\n"
+              "s1_past.mgt:5: error: crop 6 is not in crop.dat, which holds 10 crops\n");
+}
+
 /// One spoilt line of the river example, and the message that it earns.
 struct Fault {
     std::string file;
