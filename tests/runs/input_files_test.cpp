@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,43 @@ TEST(InputFiles, GiveTheSameResultsWithCrLfLineEnds) {
         EXPECT_EQ(run.err, "");
         expect_same_results(run, basin.run());
     }
+}
+
+TEST(InputFiles, GiveTheSameResultsWithAByteOrderMarkAtTheStart) {
+    for (const ExampleBasin& basin : {one_year(), ExampleBasin("town")}) {
+        ExampleBasin marked = basin;
+        for (const auto& entry : std::filesystem::directory_iterator(basin.path())) {
+            const std::string name = entry.path().filename().string();
+            marked.write(name, "\xEF\xBB\xBF" + basin.read(name));
+        }
+        const RunResult run = marked.run();
+        EXPECT_EQ(run.err, "");
+        expect_same_results(run, basin.run());
+    }
+}
+
+TEST(InputFiles, ADecimalCommaIsRefusedOnARequiredLineAndKeepsTheValueOnAnOptionalOne) {
+    const RunResult refused = one_year().replace("clayloam.sol", "1.30", "1,30").try_run();
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "clayloam.sol:9: error: expected a number with a decimal point for SOL_BD, found \"1,30\" in columns "
+              "28-39\n");
+
+    const std::string line = "   2 AmNitr     0,340   0.000   0.000   0.000   0.500     0.0        0.0       0.00";
+    const RunResult warned = one_year().set_line("fert.dat", 2, line).run();
+    EXPECT_EQ(warned.err,
+              "fert.dat:2: warning: expected a number with a decimal point for a fertiliser, found \"0,340\" in "
+              "columns 14-21; it and the values after it stay 0\n");
+    expect_same_results(warned, one_year().set_line("fert.dat", 2, "   2 AmNitr").run());
+}
+
+TEST(InputFiles, ACropWhoseNumberCannotBeReadIsNamedAtItsLineAndPassedOver) {
+    const RunResult run = one_year().set_line("crop.dat", 26, " 6..  PAST   6").try_run();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "crop.dat:26: warning: expected a whole number for the number of a crop, found \"6..\"; the crop is "
+              "passed over\n"
+              "s1_past.mgt:5: error: crop 6 is not in crop.dat, which holds 10 crops\n");
 }
 
 /// One spoilt line of the river example, and the message that it earns.

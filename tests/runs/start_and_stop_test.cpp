@@ -195,8 +195,9 @@ TEST(Failures, AResultThatIsNotANumberEndsTheFinishedRunInAnErrorThatNamesIt) {
         << run.err;
     const std::vector<std::string> lines = split_lines(run.err);
     ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(lines.back().ends_with(" is not a finite number on day 154 of 2021; check its inputs, and use no "
-                                       "result from that day on"))
+    EXPECT_TRUE(
+        lines.back().ends_with(" is not a finite number on day 154 of 2021; check its inputs, and use no "
+                               "result from that day on"))
         << lines.back();
 }
 

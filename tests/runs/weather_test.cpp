@@ -189,6 +189,29 @@ TEST(Weather, AFileThatEndsEarlyOrStartsLateIsNamedWithTheDayWanted) {
     }
 }
 
+TEST(Weather, FilesInTheirColumnsAreReadWithoutAWordAndFilesInWiderOnesAreRefused) {
+    const auto alternating = [](double odd, double even) -> Readings {
+        return [odd, even](Reading at) { return at.day % 2 == 1 ? odd : even; };
+    };
+    ExampleBasin filled = river_until(20);
+    measure_rain(filled, alternating(100, missing), {0, 0, 0});
+    measure_temperature(filled, alternating(-10.1, 35.2), alternating(-20.3, 10), {0, 0});
+    measure_radiation(filled, always(12.5), 2);
+    measure_humidity(filled, alternating(-12.345, 0.6), 2);
+    const RunResult run = filled.run();
+    EXPECT_EQ(run.err, "");
+    EXPECT_NEAR(run.hrus().of(1).in(1).total("PRECIP"), 100, 1e-3);
+
+    ExampleBasin wider = river_until(20);
+    measure_rain(wider, always(2.5));
+    const RunResult refused = wider.replace("rain.pcp", "  2.5", "   2.5").try_run();
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(
+        refused.err.ends_with("rain.pcp:5: error: expected the precipitation in fields of 5 columns from "
+                              "column 8, found \"2.5\" in columns 11-13, across the edge of a field\n"))
+        << refused.err;
+}
+
 TEST(Deposition, ItsFileGivesASubbasinItsOwnNitrateInRain) {
     ExampleBasin basin = river_until(10);
     measure_everything(basin);

@@ -19,7 +19,8 @@ public:
     /// Lines held in memory.
     LineReader(std::string name, std::string_view text);
 
-    /// The next line without its LF or CR LF, valid until the next call; empty at the end of the file.
+    /// The next line without its LF or CR LF, and the first without a UTF-8 byte-order mark. Valid until the next call;
+    /// empty at the end of the file.
     std::optional<std::string_view> next();
 
     /// Makes `next` give the line that it just gave once more.
