@@ -98,10 +98,11 @@ std::string object_of(const Command& command) {
 
 /// Keeps the first outflow that is not a finite number, so that the run can end in an error that says where.
 void watch_for_faults(Run& run, const Command& command, const Hydrograph& out) {
-    if (run.fault || (is_finite(out.varoute) && std::ranges::all_of(out.hhvaroute, is_finite))) return;
+    ResultChecks& checks = run.output.checks;
+    if (checks.fault() || (is_finite(out.varoute) && std::ranges::all_of(out.hhvaroute, is_finite))) return;
     const Calendar& today = run.parm.calendar;
-    run.fault.emplace(command.line, "the outflow of " + object_of(command) + " is not a finite number on " +
-                                        day_text(today) + "; check its inputs, and use no result from that day on");
+    checks.fail(Error(command.line, "the outflow of " + object_of(command) + " is not a finite number on " +
+                                        day_text(today) + "; check its inputs, and use no result from that day on"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "climate/deposition.h"
 #include "climate/generated/forecast.h"
@@ -13,6 +15,7 @@
 #include "control/time_loop.h"
 #include "input/databases/column_databases.h"
 #include "input/databases/crop_database.h"
+#include "input/hru/references.h"
 #include "input/initial_state/initial_state.h"
 #include "input/watershed/algae_file.h"
 #include "input/watershed/land_use_updates.h"
@@ -59,6 +62,7 @@ void read_databases(Parm& parm, const InputFolder& folder, const InputNames& nam
     readtill(file, databases.implements);
     file = folder.open_optional(names.pestdb);
     readpest(file, databases.pesticides, parm.basin);
+    if (parm.basin.irtpest != 0) require_record(parm.basin.irtpest_line, parm.basin.irtpest, databases.pesticides);
     file = folder.open_optional(names.fertdb);
     readfert(file, databases.fertilizers);
     file = folder.open_optional(names.urbandb);
@@ -102,6 +106,9 @@ void run_passes(Run& run) {
         finalbal(run.parm);
         writeaa(run.parm, run.output);
         pestw(run.parm, run.output);
+        check_results(run, [&] {
+            return passes == 1 ? "at the end of the run" : "at the end of pass " + std::to_string(run.parm.iscen);
+        });
     }
 }
 
@@ -121,6 +128,12 @@ void start_up(Run& run) {
     open_series(run);
     open_save_files(run.routing, parm);
     headout(parm, run.output);
+    check_results(run, [] { return "at the start of the run"; });
+}
+
+void check_results(Run& run, const When& time) {
+    check_output_files(run.output, time);
+    for (auto& [row, file] : run.routing.saves) run.output.checks.check(file, time);
 }
 
 void run_model() {
@@ -130,7 +143,7 @@ void run_model() {
     run_passes(run);
     close_output_files(run.output);
     close_save_files(run.routing);
-    if (run.fault) throw Error(*run.fault);
+    if (const std::optional<Error>& fault = run.output.checks.fault()) throw *fault;
     announce("\n Execution successfully completed \n");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <string>
 
 #include "climate/measured/weather_files.h"
 #include "output/output_files.h"
@@ -17,10 +17,11 @@ struct Run {
     OutputFiles output;
     WeatherFiles weather;
     RoutingFiles routing;
-
-    /// The first result that was not a finite number. The run goes on, but ends in this error.
-    std::optional<Error> fault;
 };
+
+/// Names what the result files could not show since the last look, as written `time`. A number that is not finite
+/// ends the run in an error, though it goes on to the end.
+void check_results(Run& run, const When& time);
 
 /// Reads the inputs, derives the initial state, and opens all files.
 void start_up(Run& run);

@@ -6,6 +6,7 @@
 #include "climate/daily_weather.h"
 #include "climate/generated/forecast.h"
 #include "control/command_walk.h"
+#include "control/run.h"
 #include "crop/management/year_end.h"
 #include "formulas/dates.h"
 #include "formulas/run_period.h"
@@ -141,10 +142,12 @@ void end_day(Run& run) {
             if (farms_from_midyear(parm, hru)) end_farming_year(run, hru, MissedOperation::pass_over);
         }
     }
-    if (!parm.calendar.reporting) return;
-    writed(parm, run.output);
-    soil_write(parm, run.output);
-    writem(parm, run.output);
+    if (parm.calendar.reporting) {
+        writed(parm, run.output);
+        soil_write(parm, run.output);
+        writem(parm, run.output);
+    }
+    check_results(run, [&] { return "on " + day_text(parm.calendar); });
 }
 
 void end_year(Run& run) {

@@ -1,6 +1,6 @@
 #include "output/output_files.h"
 
-#include <vector>
+#include <array>
 
 #include "output/opening_headings.h"
 #include "output/tables/routing/sediment_table.h"
@@ -15,11 +15,13 @@ struct ResultFile {
     void (*write_heading)(OutputFile&) = nullptr;
 };
 
+constexpr std::size_t result_file_count = 34;
+
 /// Every result file, in the order of opening.
-std::vector<ResultFile> catalogue(const RunOptions& options) {
+std::array<ResultFile, result_file_count> catalogue(const RunOptions& options) {
     constexpr bool always = true;
     const bool second_set = options.isproj == Project::two_passes;
-    return {
+    return {{
         {"output.sol", &OutputFiles::output_sol, options.isol, write_soil_nutrient_heading},
         {"snowband.out", &OutputFiles::snowband_out, options.isnow, write_snow_band_heading},
         {"input.std", &OutputFiles::input_std},
@@ -54,7 +56,7 @@ std::vector<ResultFile> catalogue(const RunOptions& options) {
         {"output2.rsv", &OutputFiles::output2_rsv, second_set},
         {"cmorv_profile.txt", &OutputFiles::cmorv_profile, always, write_carbon_heading},
         {"septic.out", &OutputFiles::septic_out, always, write_septic_heading},
-    };
+    }};
 }
 
 }  // namespace
@@ -72,6 +74,10 @@ void open_output_files(OutputFiles& files, const RunOptions& options) {
         file.open({result.name});
         if (result.write_heading) result.write_heading(file);
     }
+}
+
+void check_output_files(OutputFiles& files, const When& time) {
+    for (const ResultFile& result : catalogue({})) files.checks.check(files.*result.file, time);
 }
 
 void close_output_files(OutputFiles& files) {

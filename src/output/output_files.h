@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/result_checks.h"
 #include "records/reading/input_folder.h"
 #include "records/writing/output_file.h"
 #include "store/run_options.h"
@@ -42,6 +43,8 @@ struct OutputFiles {
     OutputFile watrdep_out;    ///< watrdep.out
     OutputFile septic_out;     ///< septic.out
     OutputFile cmorv_profile;  ///< cmorv_profile.txt
+
+    ResultChecks checks;  ///< of what they could not show
 };
 
 /// Reserves the names of the files that `options` asks for, so that no input can be one of them.
@@ -49,6 +52,9 @@ void reserve_output_names(InputFolder& folder, const RunOptions& options);
 
 /// Creates those files, and writes the headings that do not depend on the other inputs.
 void open_output_files(OutputFiles& files, const RunOptions& options);
+
+/// Names what the files could not show since the last look, as written `time`.
+void check_output_files(OutputFiles& files, const When& time);
 
 /// Writes what is left of every file. Only after this is a run known to be complete.
 void close_output_files(OutputFiles& files);

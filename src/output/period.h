@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "formulas/numbers.h"
 #include "store/parm.h"
 
@@ -45,6 +47,18 @@ inline Period average_year(const Parm& parm) {
     return {.span = Period::average,
             .calendar_year = parm.options.first_year + parm.options.nbyr,
             .years = parm.reported.years};
+}
+
+/// For a message: "on day 124 of 2001", "in month 5 of 2001", "in 2001", "in the average year".
+inline std::string time_of(const Period& period) {
+    const std::string year = std::to_string(period.calendar_year);
+    switch (period.span) {
+        case Period::day: return "on day " + std::to_string(period.number) + " of " + year;
+        case Period::month: return "in month " + std::to_string(period.number) + " of " + year;
+        case Period::year: return "in " + year;
+        case Period::average: return "in the average year";
+    }
+    return {};
 }
 
 /// Whether HRUs, subbasins and reservoirs get a row today.

@@ -75,31 +75,40 @@ void put_decimal(const char* start, char* end, std::uint64_t number, int decimal
     if (negative) *--end = '-';
 }
 
-void write_asterisks(char* field, int width) {
+/// False, for the number that it stands for is lost.
+bool write_asterisks(char* field, int width) {
     std::fill_n(field, width, '*');
+    return false;
 }
 
-void write_text(char* field, int width, std::string_view text) {
+/// True if it fits.
+bool write_text(char* field, int width, std::string_view text) {
     if (std::ssize(text) > width) return write_asterisks(field, width);
     std::copy_backward(text.begin(), text.end(), field + width);
+    return true;
 }
 
-void write_not_finite(char* field, int width, float value) {
-    if (std::isnan(value)) return write_text(field, width, "NaN");
-    if (value < 0) return write_text(field, width, width >= 9 ? "-Infinity" : "-Inf");
-    write_text(field, width, width >= 8 ? "Infinity" : "Inf");
+bool write_not_finite(char* field, int width, float value) {
+    if (std::isnan(value)) {
+        write_text(field, width, "NaN");
+    } else if (value < 0) {
+        write_text(field, width, width >= 9 ? "-Infinity" : "-Inf");
+    } else {
+        write_text(field, width, width >= 8 ? "Infinity" : "Inf");
+    }
+    return false;
 }
 
 /// For values whose digits do not fit in 64 bits.
-void write_huge_fixed(char* field, int width, int decimals, float value) {
+bool write_huge_fixed(char* field, int width, int decimals, float value) {
     if (!std::isfinite(value)) return write_not_finite(field, width, value);
     std::array<char, 64> text{};
     char* end = std::to_chars(text.begin(), text.end() - 1, value, std::chars_format::fixed, decimals).ptr;
     if (decimals == 0) *end++ = '.';
-    write_text(field, width, {text.data(), end});
+    return write_text(field, width, {text.data(), end});
 }
 
-void write_one_fixed(char* field, int width, int decimals, float value) {
+bool write_one_fixed(char* field, int width, int decimals, float value) {
     const double scaled = std::abs(static_cast<double>(value)) * power_of_ten(decimals);
     if (!std::isless(scaled, 1e18)) return write_huge_fixed(field, width, decimals, value);
 
@@ -110,6 +119,7 @@ void write_one_fixed(char* field, int width, int decimals, float value) {
         return write_asterisks(field, width);
     }
     put_decimal(field, field + width, static_cast<std::uint64_t>(digits), decimals, negative);
+    return true;
 }
 
 /// A number as `digits` x 10^(`exponent` - number of digits + 1).
@@ -152,7 +162,7 @@ Significand significand(float magnitude, int count) {
 }
 
 /// `before_point` is 0 for 0.1500E+01 and 1 for 1.5000E+00.
-void write_with_exponent(char* field, int width, int decimals, int before_point, float value) {
+bool write_with_exponent(char* field, int width, int decimals, int before_point, float value) {
     constexpr int exponent_width = 4;
     const bool negative = std::signbit(value);
     if (!std::isfinite(value)) return write_not_finite(field, width, value);
@@ -168,13 +178,16 @@ void write_with_exponent(char* field, int width, int decimals, int before_point,
     *--end = number.exponent < 0 ? '-' : '+';
     *--end = 'E';
     put_decimal(field, end, number.digits, decimals, negative);
+    return true;
 }
 
-/// Blanks the fields, and has `write` fill one for each value.
+/// Blanks the fields, and has `write` fill one for each value. False if one of them could not show its value.
 template <class Write>
-void write_each(char* fields, int width, std::span<const float> values, Write write) {
+bool write_each(char* fields, int width, std::span<const float> values, Write write) {
     std::fill_n(fields, width * std::ssize(values), ' ');
-    for (const float value : values) write(std::exchange(fields, fields + width), value);
+    bool shown = true;
+    for (const float value : values) shown &= write(std::exchange(fields, fields + width), value);
+    return shown;
 }
 
 /// Walks over the characters of a field that are not blanks.
@@ -273,7 +286,7 @@ private:
 
 }  // namespace
 
-void write_integer(char* field, int width, int least_digits, int value) {
+bool write_integer(char* field, int width, int least_digits, int value) {
     auto digits = static_cast<std::uint64_t>(std::abs(std::int64_t{value}));
     const int room = std::min(width - (value < 0 ? 1 : 0), highest_power);
     if (room < least_digits || static_cast<double>(digits) >= power_of_ten(room)) return write_asterisks(field, width);
@@ -282,21 +295,22 @@ void write_integer(char* field, int width, int least_digits, int value) {
     end = put_all_digits(end, digits);
     if (value < 0) *--end = '-';
     std::fill(field, end, ' ');
+    return true;
 }
 
-void write_fixed(char* fields, int width, int decimals, std::span<const float> values) {
-    write_each(fields, width, values,
-               [=](char* field, float value) { write_one_fixed(field, width, decimals, value); });
+bool write_fixed(char* fields, int width, int decimals, std::span<const float> values) {
+    return write_each(fields, width, values,
+                      [=](char* field, float value) { return write_one_fixed(field, width, decimals, value); });
 }
 
-void write_exponential(char* fields, int width, int decimals, std::span<const float> values) {
-    write_each(fields, width, values,
-               [=](char* field, float value) { write_with_exponent(field, width, decimals, 0, value); });
+bool write_exponential(char* fields, int width, int decimals, std::span<const float> values) {
+    return write_each(fields, width, values,
+                      [=](char* field, float value) { return write_with_exponent(field, width, decimals, 0, value); });
 }
 
-void write_scientific(char* fields, int width, int decimals, std::span<const float> values) {
-    write_each(fields, width, values,
-               [=](char* field, float value) { write_with_exponent(field, width, decimals, 1, value); });
+bool write_scientific(char* fields, int width, int decimals, std::span<const float> values) {
+    return write_each(fields, width, values,
+                      [=](char* field, float value) { return write_with_exponent(field, width, decimals, 1, value); });
 }
 
 bool parse_integer(std::string_view field, int& value) {

@@ -7,21 +7,22 @@
 // Numbers to and from the characters of a field.
 //
 // The writers fill exactly `width` characters for each value: right-aligned, or with asterisks when the number does not
-// fit. They round the exact binary value to nearest, ties to even.
+// fit. They round the exact binary value to nearest, ties to even. Each returns false when some field could not show
+// its number: one that is not finite (NaN, Infinity), or one too wide for it (asterisks).
 
 namespace morvandel {
 
 /// `iW.M`
-void write_integer(char* field, int width, int least_digits, int value);
+bool write_integer(char* field, int width, int least_digits, int value);
 
 /// `fW.D`
-void write_fixed(char* fields, int width, int decimals, std::span<const float> values);
+bool write_fixed(char* fields, int width, int decimals, std::span<const float> values);
 
 /// `eW.D`, as in 0.1500E+01
-void write_exponential(char* fields, int width, int decimals, std::span<const float> values);
+bool write_exponential(char* fields, int width, int decimals, std::span<const float> values);
 
 /// `esW.D`, as in 1.5000E+00
-void write_scientific(char* fields, int width, int decimals, std::span<const float> values);
+bool write_scientific(char* fields, int width, int decimals, std::span<const float> values);
 
 /// Blanks are ignored, and a field of nothing else is 0. False, with `value` as it was, when the text is no whole
 /// number that an `int` holds.

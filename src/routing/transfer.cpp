@@ -101,6 +101,13 @@ void take_from(Reach& reach, Hydrograph& outflow, float amount) {
     }
 }
 
+/// The water brings no sediment, so it dilutes what the pool holds.
+void pour_into(Reservoir& reservoir, float water) {
+    const float sediment = reservoir.res_sed * reservoir.res_vol;
+    reservoir.res_vol += water;
+    reservoir.res_sed = sediment / reservoir.res_vol;
+}
+
 }  // namespace
 
 void transfer(Parm& parm, const Command& command) {
@@ -113,8 +120,8 @@ void transfer(Parm& parm, const Command& command) {
     if (amount <= 0) return;
 
     const WaterBody destination{command.inum2};
-    if (destination == WaterBody::reach) parm.reaches(command.inum3).rchstor += amount;
-    if (destination == WaterBody::reservoir) parm.reservoirs(command.inum3).res_vol += amount;
+    if (destination == WaterBody::reach) parm.reaches(command.inum3).transferred += amount;
+    if (destination == WaterBody::reservoir) pour_into(parm.reservoirs(command.inum3), amount);
 
     if (from_reservoir) {
         parm.reservoirs(source).res_vol -= amount;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "records/errors.h"
 #include "store/types/curves.h"
 
 namespace morvandel {
@@ -157,8 +158,9 @@ struct ChannelParameters {
     float ch_opco_bsn = 0;                                    ///< organic phosphorus in channel material, mg/kg
 
     StreamQuality iwq = StreamQuality::mixing_only;  ///< method of in-stream quality
-    int irtpest = 0;     ///< the pesticide that is routed: its database number as read, then its number in the run
-    float pest_sol = 0;  ///< its solubility, mg/m3
+    int irtpest = 0;        ///< the pesticide that is routed: its database number as read, then its number in the run
+    Location irtpest_line;  ///< where the basin file names it
+    float pest_sol = 0;     ///< its solubility, mg/m3
 
     bool channels_cut_down() const { return ideg == 1; }
 };

@@ -128,6 +128,67 @@ TEST(MeasuredWeather, RainBySteps) {
         "          ERROR: Precipitation data dates do not match for simulation year: 2001 and julian date:   2\n");
 }
 
+TEST(MeasuredWeather, IsReadInTheColumnsOfItsFormatThoughValuesFillThem) {
+    MeasuredSite site;
+    site.measure_rain({"\n2001  1100.0-99.0  2.5\n2001  2  0.0 12.5100.0\n"}, 3, 3);
+    site.subbasin().irgage = 3;
+    Climate& climate = site.parm.climate;
+    climate.tmpsim = climate.rhsim = WeatherSource::measured;
+    climate.temperature_files = {{}, 1, 1};
+    climate.temperature_files.names.add(site.write("a.tmp", heading + "\n2001  1-10.1-20.3\n2001  2 35.2 20.1\n"));
+    climate.rhfile = site.write("a.hmd", "title\n2001  1   0.650-12.345\n2001  2-12.3451234.567\n");
+    climate.nhtot = 2;
+    site.subbasin().ihgage = 2;
+    site.open();
+
+    ::testing::internal::CaptureStderr();
+    const DailyWeather first = site.day(2001, 1);
+    EXPECT_EQ(first.subp, 2.5f);
+    EXPECT_EQ(first.tmx, -10.1f);
+    EXPECT_EQ(first.tmn, -20.3f);
+    EXPECT_EQ(site.day(2001, 2).subp, 100);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(MeasuredWeather, ALineInOtherColumnsThanItsFormatsIsNamed) {
+    const struct {
+        std::string records;
+        int gauges;
+        TimeStep ievent;
+        std::string message;
+    } cases[] = {
+        {"2001  1   2.5   0.0\n", 2, TimeStep::daily,
+         "1.pcp:5: error: expected the precipitation in fields of 5 columns from column 8, found \"2.5\" in columns "
+         "11-13, across the edge of a field"},
+        {"2001  1  0.0 12.5\n2001  2  0.0   2.5\n", 2, TimeStep::daily,
+         "1.pcp:6: error: expected the precipitation in fields of 5 columns from column 8, found \"2.5\" in columns "
+         "16-18, across the edge of a field"},
+        {"2001  1     2.5\n", 1, TimeStep::daily,
+         "1.pcp:5: error: expected the precipitation of 1 gauge in columns 8-12, found a blank field, and further text "
+         "in columns 13-15: \"2.5\""},
+        {"2001  100:00   1.25\n", 1, TimeStep::step_rain,
+         "1.pcp:5: error: expected the precipitation in fields of 6 columns from column 13, found \"1.25\" in "
+         "columns 16-19, across the edge of a field"},
+        {"2001  1  2.5  3.1  | gauge 2\n2001  2  2.5  3.1\n", 1, TimeStep::daily,
+         "1.pcp:5: warning: expected the precipitation of 1 gauge in columns 8-12, found further text in columns "
+         "15-28: \"3.1  | gauge 2\"; it is not read\n"},
+    };
+    for (const auto& [records, gauges, ievent, message] : cases) {
+        MeasuredSite site(ievent, 720);
+        site.measure_rain({"\n" + records}, gauges, gauges);
+        site.open();
+        ::testing::internal::CaptureStderr();
+        const std::string error = error_of([&] {
+            site.day(2001, 1);
+            site.day(2001, 2);
+        });
+        const std::string warnings = ::testing::internal::GetCapturedStderr();
+        const bool goes_on = message.ends_with('\n');
+        EXPECT_EQ(goes_on ? warnings : error, message) << records;
+        EXPECT_EQ(site.hru().subp, goes_on ? 2.5f : 0) << records;
+    }
+}
+
 TEST(MeasuredWeather, TheTownExampleCoversItsRun) {
     MeasuredSite site(TimeStep::step_routing, 15);
     site.measure_rain({""});

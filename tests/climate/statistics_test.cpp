@@ -24,7 +24,9 @@ TEST(Statistics, MakeWetDaysAndProbabilitiesAgree) {
     EXPECT_NEAR(crossed.pr_wet_after_wet, 0.45, 1e-6);
 
     EXPECT_NEAR(month_of({.wet_after_dry = "      ", .wet_days = "      "}, 2).pr_wet_after_dry, 0.075 / 29, 1e-8);
-    EXPECT_NEAR(month_of({.wet_after_dry = "  0.25", .wet_after_wet = "  1.25"}, 1).pr_wet, 0.001 / 31, 1e-9);
+    // A chance above 1 would leave the month without wet days to hold its rain.
+    EXPECT_EQ(test::error_of([] { month_of({.wet_after_dry = "  0.25", .wet_after_wet = "  1.25"}, 1); }),
+              "a.wgn:13: error: expected 0 to 1 for PR_W2, found 1.25");
 }
 
 TEST(Statistics, GiveTheShareOfTheWettestHalfHour) {

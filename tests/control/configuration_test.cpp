@@ -89,6 +89,22 @@ TEST(Prescan, RefusesACommandThatCannotBeCarriedOut) {
     EXPECT_THROW(prescan(ExampleBasin().write("basin.fig", "* no commands\n")), Error);
 }
 
+TEST(Prescan, RefusesATransferIntoAReachThatNoCommandRoutes) {
+    const auto into_reach = [](int reach) {
+        return "transfer       4     2     1     1     " + std::to_string(reach) + "\n             1  12   0\n";
+    };
+    const std::string last_route = "route          2    17     5    16\n          s5.rte       s5.swq\n";
+    ExampleBasin unrouted;
+    unrouted.replace("basin.fig", last_route, into_reach(5));
+    EXPECT_EQ(test::error_of([&] { prescan(unrouted); }),
+              "basin.fig:40: error: no route command routes reach 5, to which this transfer sends water");
+
+    ExampleBasin routed_later;  // on the same day
+    routed_later.replace("basin.fig", "route          2    10", into_reach(3) + "route          2    10");
+    EXPECT_NO_THROW(prescan(routed_later));
+    EXPECT_NO_THROW(prescan(river_with(into_reach(3) + "finish         0")));  // on the next day
+}
+
 TEST(Prescan, ASaveFileStaysInTheFolderAndReplacesNoOtherFile) {
     const auto saving_to = [](const std::string& name, const std::string& number = " 1") {
         return river_with("save           9    17    " + number + "\n          " + name);

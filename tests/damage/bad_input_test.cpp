@@ -70,11 +70,12 @@ bool inputs_are_unchanged(const RunResult& run, const Files& files, const Damage
     return true;
 }
 
-/// A result file of a run that succeeded must hold numbers only: one that is not a number must end the run.
+/// A result file of a run that succeeded must hold numbers only: one that is not a number must end the run. The
+/// binary copies repeat the tables.
 std::optional<std::string> result_not_a_number(const RunResult& run, const Files& files) {
     for (const auto& entry : fs::directory_iterator(run.path())) {
         const std::string name = entry.path().filename().string();
-        if (files.contains(name) || !entry.is_regular_file()) continue;
+        if (files.contains(name) || !entry.is_regular_file() || name.starts_with("outputb.")) continue;
         const std::string text = run.text(name);
         for (const std::string_view word : {"NaN", "Inf"}) {
             if (text.find(word) != std::string::npos) return name + " holds " + std::string(word);
@@ -145,13 +146,23 @@ private:
     std::map<int, int> lengths_;
 };
 
-// A subject that is refused as it stands would hide whatever lies behind its first error.
+/// What standard error says besides the values that the layout of a result file has no room for.
+std::string beside_asterisks(const std::string& err) {
+    std::string rest;
+    for (const std::string& line : split_lines(err)) {
+        if (line.find("is printed as asterisks") == std::string::npos) rest += line + '\n';
+    }
+    return rest;
+}
+
+// A subject that is refused as it stands would hide whatever lies behind its first error. The bacteria of a farm
+// may fill more than the fields of the final summary hold.
 TEST(BadInput, TheSubjectsAreSoundUntilDamaged) {
     for (const Subject& subject : subjects()) {
         for (const Period period : {subject.brief, subject.lengthy}) {
             const RunResult run = subject.make(period).try_run(patience);
             EXPECT_EQ(run.status, 0) << subject.name;
-            EXPECT_EQ(run.err, "") << subject.name;
+            EXPECT_EQ(beside_asterisks(run.err), "") << subject.name;
         }
     }
 }

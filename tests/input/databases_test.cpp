@@ -52,7 +52,8 @@ TEST(CropDatabase, AppliesDefaultsAndFitsTheCurves) {
 }
 
 TEST(CropDatabase, KeepsAFaultWithItsCropAndReadsOn) {
-    const std::pair<CropText, int> faulty[] = {{{.growth = "37 0.5 5 0.15 0.05 0.5 O.95 0.7 2.5 2"}, 2},
+    const std::pair<CropText, int> faulty[] = {{{.name = "7 CORN four"}, 1},
+                                               {{.growth = "37 0.5 5 0.15 0.05 0.5 O.95 0.7 2.5 2"}, 2},
                                                {{.growth = "37 0.5 5 0.15 0.05 0.5 1 0.7 2.5 2"}, 2},
                                                {{.growth = "37 0.5 5 0.5 0.05 0.5 0.95 0.7 2.5 2"}, 2},
                                                {{.nutrients = "25 8 10*0"}, 3},
@@ -64,19 +65,34 @@ TEST(CropDatabase, KeepsAFaultWithItsCropAndReadsOn) {
         EXPECT_EQ(crops(7).fault_at.line, line);
         EXPECT_EQ(crops(8).cpnm + crops(8).fault, "OAT ");
     }
-    EXPECT_EQ(crops_of(faulty[4].first.text(), PetMethod::hargreaves)(7).fault, "");
+    EXPECT_EQ(crops_of(faulty[5].first.text(), PetMethod::hargreaves)(7).fault, "");
     EXPECT_EQ(crops_of(CropText{.name = "7 WATR 6", .growth = "1 9*0"}.text())(7).fault, "");
 }
 
 TEST(CropDatabase, TakesAnyNumberAndEndsAtTheFirstThatIsNone) {
     const std::string huge = CropText{.name = "2147483647 CORN 4"}.text();
     for (const std::string& end :
-         {CropText{.name = "0 END 0"}.text(), CropText{.name = "Notes"}.text(), std::string()}) {
+         {CropText{.name = "0 END 0"}.text(), CropText{.name = "-1 END 0"}.text(), std::string()}) {
         const Database<Crop> crops = crops_of(huge + end + (end.empty() ? "7 CUT 4\n" : CropText{}.text()));
         EXPECT_EQ(crops.size(), 2147483647);
         EXPECT_EQ(crops(2147483647).cpnm, "CORN");
         EXPECT_FALSE(crops.has(7));
     }
+}
+
+TEST(CropDatabase, PassesOverACropWhoseNumberCannotBeReadWithAWarning) {
+    const std::string text =
+        CropText{}.text() + CropText{.name = " 6..  PAST   6"}.text() + CropText{.name = "8 OAT 5"}.text() + "Notes";
+    ::testing::internal::CaptureStderr();
+    const Database<Crop> crops = crops_of(text);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "crop.dat:6: warning: expected a whole number for the number of a crop, found \"6..\"; the crop is "
+              "passed over\n"
+              "crop.dat:16: warning: expected a whole number for the number of a crop, found \"Notes\"; the crop is "
+              "passed over\n");
+    EXPECT_FALSE(crops.has(6));
+    EXPECT_EQ(crops(8).cpnm + crops(8).fault, "OAT ");
+    EXPECT_EQ(crops.records_in_file(), 2);
 }
 
 TEST(Databases, OfTheExampleAreRead) {

@@ -54,6 +54,20 @@ TEST_F(InitialSoil, TurnsConcentrationsIntoPoolsAndEstimatesTheRest) {
     EXPECT_NEAR(watershed.basminpi, 67.5 * 8.5 / 2, 0.001);
 }
 
+TEST_F(InitialSoil, CountsTheOrganicNitrogenOfTheCarbonModelAsTheEndOfTheRunCountsIt) {
+    basin.cmorv = 1;
+    for (SoilLayer& layer : hru.layers) layer.sol_n = 0.1f;  // 1.1 % carbon at 11 for each part of nitrogen
+    SoilLayer& top = hru.layers(1);
+    top.sol_rock = 10;
+    top.sol_rsd = 2000;
+    start_chemistry();
+    // 0.1 % of the soil without its rock: 1350 + 3000 + 4500 + 4500 kg/ha, and 11 kg/ha in the residue. The active
+    // pool of the static model is no part of the carbon model.
+    EXPECT_FLOAT_EQ(top.sol_orgn, 1350);
+    EXPECT_FLOAT_EQ(top.sol_orgp, 183.75f);  // still an eighth of the static model's stable pool
+    EXPECT_NEAR(watershed.basorgni, (13350 + 11) / 2.0, 0.01);
+}
+
 TEST_F(InitialSoil, SorbsPhosphorusByItsClayUnderAnyOtherModel) {
     basin.sol_p_model = 2;
     hru.layers(2).sol_clay = 0;

@@ -7,10 +7,15 @@
 namespace morvandel {
 namespace {
 
-/// A file of `length` records, each of which holds its own number unless `changed` says otherwise.
+/// A file of `length` records, each of which holds its own number unless `changed` says otherwise. The shares of the
+/// subbasin that drain to the pond and the wetland, records 3 and 29, hold it after a decimal point, as neither may
+/// exceed 1.
 std::string numbered_records(int length, const std::map<int, std::string>& changed = {}) {
     std::string text;
-    for (int n = 1; n <= length; ++n) text += (changed.contains(n) ? changed.at(n) : std::to_string(n)) + "\n";
+    for (int n = 1; n <= length; ++n) {
+        const std::string own = (n == 3 || n == 29 ? "0." : "") + std::to_string(n);
+        text += (changed.contains(n) ? changed.at(n) : own) + "\n";
+    }
     return text;
 }
 
@@ -35,7 +40,7 @@ TEST(PondFile, ConvertsRatesAndStocksAndCapsTheStartingVolumes) {
     EXPECT_FLOAT_EQ(hru.pnd.nsetl(1), 17.0f / 365);
     EXPECT_FLOAT_EQ(hru.pnd.nutrients.solp, 22 * 5 * 10);
     EXPECT_FLOAT_EQ(hru.pnd.velsetlp, 24.66f);
-    EXPECT_EQ(hru.wet.fr, 29);
+    EXPECT_FLOAT_EQ(hru.wet.fr, 0.29f);
     EXPECT_FLOAT_EQ(hru.wet.vol, 0.95f * 31);
     EXPECT_FLOAT_EQ(hru.wet.nutrients.orgp, 47 * 0.95f * 31 * 10);
     EXPECT_EQ(hru.pnd.evaporation, 48);

@@ -140,5 +140,10 @@ TEST_F(ReservoirFile, MustLieInASubbasin) {
     EXPECT_EQ(error_of([&] { read(); }), "lake.res:2: error: expected 1 to 5 for RES_SUB, found 6");
 }
 
+TEST_F(ReservoirFile, ReturnsNoMoreThanItWithdraws) {
+    basin.set("lake.res", "WURTNF", 1.5);
+    EXPECT_EQ(error_of([&] { read(); }), "lake.res:37: error: expected 0 to 1 for WURTNF, found 1.5");
+}
+
 }  // namespace
 }  // namespace morvandel

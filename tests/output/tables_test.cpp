@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "small_run.h"
 
@@ -100,6 +101,21 @@ TEST(Tables, LogarithmsOfFlowsStopAtZero) {
     EXPECT_EQ(run.reaches().column("FLOW_IN"), Numbers{0});
     EXPECT_EQ(run.reaches().column("FLOW_OUT"), Numbers{2});
     EXPECT_EQ(run.reaches().column("NO3Conc"), Numbers{1});
+}
+
+TEST(Tables, AValueThatIsNotANumberIsNamedByItsFileColumnObjectAndDay) {
+    SmallRun run = one_day();
+    run.parm.hrus(2).shallst = std::numeric_limits<float>::quiet_NaN();
+    run.run();
+    ASSERT_TRUE(run.files.checks.fault());
+    const std::string message = run.files.checks.fault()->what();
+    EXPECT_NE(message.find("column SA_STmm for HRU 2 on day 32 of 2001 is not a finite number (NaN)"),
+              std::string::npos)
+        << message;
+
+    SmallRun clean = one_day();
+    clean.run();
+    EXPECT_FALSE(clean.files.checks.fault());
 }
 
 TEST(Tables, ReachRowsAreByStepsOnlyWhenStepsAreRouted) {

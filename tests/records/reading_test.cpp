@@ -147,9 +147,29 @@ TEST(FixedColumns, PadShortLinesAndGoOnOverFurtherOnes) {
     EXPECT_TRUE(file.at_end());
 
     std::array<float, 3> ended_early{9, 9, 9};
-    InputFile("a", "  1,2    3.5").columns(Format("(3f5.1)"), "values", ended_early);
-    EXPECT_EQ(ended_early, (std::array<float, 3>{0.1f, 0.2f, 3.5f}))
-        << "a comma ends a field, and the next starts after it";
+    InputFile("a", "1.5,2.5,3.5").columns(Format("(3f5.1)"), "values", ended_early);
+    EXPECT_EQ(ended_early, (std::array<float, 3>{1.5f, 2.5f, 3.5f}))
+        << "a comma after a number's point ends its field, and the next starts after it";
+}
+
+TEST(FixedColumns, TakeACommaBetweenTheDigitsOfANumberForItsPoint) {
+    const Format fertiliser("(i4,1x,a8,2f8.3)");
+    const std::string line = "   2 AmNitr     0,340   0.100";
+    int number = 0;
+    std::string name;
+    std::array<float, 2> fractions{9, 9};
+    EXPECT_EQ(
+        error_of([&] { InputFile("fert.dat", line).columns(fertiliser, "a fertiliser", number, name, fractions); }),
+        "fert.dat:1: error: expected a number with a decimal point for a fertiliser, found \"0,340\" in columns "
+        "14-21");
+    EXPECT_EQ(warnings_of([&] {
+                  InputFile("fert.dat", line).optional_columns(fertiliser, "a fertiliser", number, name, fractions);
+              }),
+              "fert.dat:1: warning: expected a number with a decimal point for a fertiliser, found \"0,340\" in "
+              "columns 14-21; it and the values after it stay 9\n");
+    EXPECT_EQ(fractions, (std::array<float, 2>{9, 9}));
+    EXPECT_EQ(error_of([&] { InputFile("a", " -2,5").columns(Format("(i5)"), "MAT_YRS", number); }),
+              "a:1: error: expected a whole number for MAT_YRS, found \"-2,5\" in columns 1-5");
 }
 
 TEST(InputErrors, SayWhereWhatWasExpectedAndWhatWasFound) {
@@ -167,6 +187,14 @@ TEST(InputErrors, SayWhereWhatWasExpectedAndWhatWasFound) {
     EXPECT_EQ(error_of([] { InputFile("a", "\n-0.05").optional_real("ALPHA_BF", at_least(0)); }),
               "a:2: error: expected at least 0 for ALPHA_BF, found -0.05");
     EXPECT_EQ(InputFile("a", "").optional_real("ALPHA_BF", at_least(1)), 0) << "the end of a file is no value";
+    EXPECT_EQ(error_of([] { InputFile("a", "1.5").real("PND_FR", at_most(1)); }),
+              "a:1: error: expected at most 1 for PND_FR, found 1.5");
+    EXPECT_EQ(error_of([] {
+                  const std::array<float, 3> bands{0, 2, -1};
+                  require_each({"a", 4}, "SNOEB", bands, at_least(0), "band");
+              }),
+              "a:4: error: expected at least 0 for SNOEB of band 3, found -1");
+    EXPECT_NO_THROW(require_each({"a", 4}, "SNOEB", std::array<float, 2>{0, 1e30f}, at_least(0), "band"));
     EXPECT_EQ(error_of([] {
                   Four values{};
                   InputFile("a", "  1.  x2").columns(Format("(4f4.0)"), "SOL_K", values);
@@ -221,6 +249,28 @@ TEST_F(Folder, HandsOnAKeptFileAtItsFirstLineInsteadOfReadingItAgain) {
               }),
               "basin.fig:3: error: cannot open \"s1.sub\": No such file or directory")
         << "a kept file is handed on once";
+}
+
+TEST_F(Folder, PassesOverAByteOrderMarkAtTheStart) {
+    const std::string mark = "\xEF\xBB\xBF";
+    std::ofstream(path + "/crop.dat") << mark << "   7 CORN\n" << mark << "8\n";
+    std::ofstream(path + "/lup.dat") << mark;
+    InputFile file = folder.open({"crop.dat"});
+    for (int pass = 0; pass < 2; ++pass, file.rewind()) {
+        int number = 0;
+        std::string name;
+        file.columns(Format("(i4,1x,a4)"), "a crop", number, name);
+        EXPECT_EQ(number, 7);
+        EXPECT_EQ(name, "CORN");
+        file.step_back();
+        EXPECT_EQ(file.line("a crop"), "   7 CORN");
+    }
+    file.skip_title();
+    EXPECT_EQ(warnings_of([&] { file.optional_integer("a crop"); }),
+              "crop.dat:2: warning: expected a whole number for a crop, found \"???8\"; it stays 0\n")
+        << "only at the start of the file";
+    EXPECT_TRUE(folder.open({"lup.dat"}).at_end());
+    EXPECT_EQ(InputFile("a", mark + "5").integer("N"), 5);
 }
 
 TEST_F(Folder, GivesAWarningOnceThoughTheFileIsReadAgain) {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "records/writing/output_file.h"
 #include "support/errors.h"
@@ -121,6 +123,45 @@ TEST(Records, UnformattedOnesStandBetweenTheirLengths) {
     EXPECT_EQ(file.pending(),
               "\x0a\0\0\0\x02\x01\0\0\0\0\x80\x3f"
               "ab\x0a\0\0\0"sv);
+}
+
+/// Kind, line and field of each misprint, as in "too wide 2:3".
+std::vector<std::string> misprints_of(OutputFile& file) {
+    std::vector<std::string> seen;
+    for (const Misprint& misprint : file.take_misprints()) {
+        const char* kind = misprint.kind == Misprint::Kind::not_finite ? "not finite " : "too wide ";
+        seen.push_back(kind + std::to_string(misprint.line) + ':' + std::to_string(misprint.field));
+    }
+    return seen;
+}
+
+TEST(Records, NoteTheLineAndFieldOfEachNumberThatTheyCannotShow) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    using Seen = std::vector<std::string>;
+    OutputFile file;
+    file.write(Format("(a4,i3,2f6.2,e10.3)"), "CORN", 7, 1.5f, -2.25f, 1e30f);
+    EXPECT_EQ(misprints_of(file), Seen{}) << "all shown";
+
+    file.write_line("a heading");
+    file.write(Format("(a4,i3,2f6.2,e10.3)"), "CORN", 1000, 1e9f, nan, -infinity);
+    EXPECT_EQ(misprints_of(file), (Seen{"too wide 3:2", "too wide 3:3", "not finite 3:4", "not finite 3:5"}));
+    EXPECT_EQ(misprints_of(file), Seen{}) << "taken";
+
+    const std::array<float, 5> row{1, 2, 3, 1e7f, 5};
+    file.write_part(Format("(i4,1x)"), 12);
+    file.write(Format("(f8.2/2f8.2/2f8.2)"), std::span<const float>(row));
+    EXPECT_EQ(misprints_of(file), Seen{"too wide 6:1"}) << "counted on the line where it stands";
+
+    file.write_unformatted(3, 1.0f, std::span<const float>(row.data(), 2), infinity);
+    EXPECT_EQ(misprints_of(file), Seen{"not finite 7:5"}) << "a record is a line";
+
+    const Misprint labelled = [] {
+        OutputFile report;
+        report.write(Format("(2a,f8.3)"), "    ", "ORGANIC N =  ", 1e9f);
+        return report.take_misprints().at(0);
+    }();
+    EXPECT_EQ(labelled.before, "    ORGANIC N =  ");
+    EXPECT_DOUBLE_EQ(labelled.value, 1e9);
 }
 
 TEST(OutputFiles, KeepTheirRowsWhenTheRunFails) {

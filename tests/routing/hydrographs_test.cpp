@@ -143,7 +143,23 @@ TEST(TransferCommand, MovesWaterFromAReservoirToAReachOrOutOfTheBasin) {
         river.command.inum3 = 2;
         river.parm.reservoirs(1).res_vol = 8000;
         EXPECT_EQ(river.run(), 6000);
-        EXPECT_EQ(river.reach().rchstor, destination == 1 ? 3000 : 1000);
+        EXPECT_EQ(river.reach().transferred, destination == 1 ? 2000 : 0) << "to be routed with the reach's inflow";
+        EXPECT_EQ(river.reach().rchstor, 1000);
+    }
+}
+
+TEST(TransferCommand, DilutesTheSedimentOfTheReservoirThatItFills) {
+    const struct {
+        float volume, concentration, diluted;
+    } cases[] = {{3000, 4e-4f, 4e-4f * 3000 / 3500}, {0, 4e-4f, 0}, {3000, 0, 0}};
+    for (const auto& [volume, concentration, diluted] : cases) {
+        Transfer river(1, 0.1f);
+        Reservoir& lake = river.parm.reservoirs(1);
+        lake.res_vol = volume;
+        lake.res_sed = concentration;
+        EXPECT_FLOAT_EQ(river.run(), volume + 500);
+        EXPECT_FLOAT_EQ(lake.res_sed, diluted);
+        EXPECT_NEAR(lake.res_sed * lake.res_vol, volume * concentration, 1e-6) << "t of sediment";
     }
 }
 

@@ -101,6 +101,34 @@ TEST(Reservoir, SpillsWhateverItsRecordSays) {
     }
 }
 
+/// Its outlet lets out at most 1 250 m3 a day. The water above the emergency spillway goes over that, and the rest
+/// leaves as the method and the least outflow say, within the limit.
+TEST(Reservoir, SpillsWhateverItsLargestOutflow) {
+    const struct {
+        OutflowMethod method;
+        float volume, least, release;
+    } cases[] = {
+        {uncontrolled, 2.3e6f, 0, 3e5f},          // of the 400 000 m3 that it plans, what lies above the spillway
+        {uncontrolled, 1.5e6f, 0, 1250},          // below it, the limit
+        {share_of_principal, 2.3e6f, 0, 1.2e5f},  // a tenth of what lies above its target, as without a limit
+        {share_of_principal, 1.5e6f, 0, 1250},
+        {OutflowMethod{5}, 3e6f, 3e4f, 3e4f},  // only the least outflow, as without a limit
+        {OutflowMethod{5}, 1.5e6f, 3e4f, 1250},
+    };
+    for (const auto& [method, volume, least, release] : cases) {
+        Lake lake(0, method);
+        lake.reservoir.res_vol = volume;
+        lake.reservoir.oflowmn.fill(least);
+        lake.reservoir.oflowmx.fill(1250);
+        EXPECT_NEAR(lake.run()[ReservoirSum::volume_out], release, 1) << static_cast<int>(method) << " at " << volume;
+    }
+
+    Lake hourly(60);
+    hourly.reservoir.res_vol = 2.3e6f;
+    hourly.reservoir.oflowmx.fill(1250);
+    EXPECT_NEAR(hourly.run()[ReservoirSum::volume_out], 3e5f + 1250 * 23 / 24.0f, 1) << "the spill, then the limit";
+}
+
 TEST(Reservoir, DrawsDownToTheTargetOfTheMonth) {
     const struct {
         int month, after, before;
@@ -154,7 +182,8 @@ TEST(Reservoir, MatchesADayWorkedByHand) {
     EXPECT_NEAR(outflow[Load::water], 55000, 1);
     EXPECT_NEAR(outflow[Load::sediment], 5.5655, 0.001);
     EXPECT_EQ(outflow[Load::oxygen] + outflow[Load::temperature], 0);
-    EXPECT_EQ(outflow[Load::metal2] + outflow[Load::persistent_bacteria], 14);
+    EXPECT_EQ(outflow[Load::metal2], 7);
+    EXPECT_NEAR(outflow[Load::persistent_bacteria], 7 * 49080 / 55000.0f, 1e-5) << "the bacteria that came in, no more";
 }
 
 /// The whole withdrawal returns, so it needs no term of its own.
@@ -304,8 +333,9 @@ TEST(ReservoirPesticide, MatchesADayWorkedByHandAndIsConservedAtAnyRate) {
         EXPECT_NEAR(day.resuspst, 16.2, 1e-3);
         EXPECT_NEAR(day.difus, -0.65486, 1e-4);
         EXPECT_NEAR(day.bury, 13.181, 1e-3);
-        EXPECT_NEAR(day.solpesto, 33.177, 1e-3);
-        EXPECT_NEAR(day.sorpesto, 31.518, 1e-3);
+        // 663.545 mg in the 1 100 000 m3 that it held before the release
+        EXPECT_NEAR(day.solpesto, 30.161, 1e-3);
+        EXPECT_NEAR(day.sorpesto, 28.790, 1e-3);
     }
 }
 

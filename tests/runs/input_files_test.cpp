@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,43 @@ TEST(InputFiles, GiveTheSameResultsWithCrLfLineEnds) {
     }
 }
 
+TEST(InputFiles, GiveTheSameResultsWithAByteOrderMarkAtTheStart) {
+    for (const ExampleBasin& basin : {one_year(), ExampleBasin("town")}) {
+        ExampleBasin marked = basin;
+        for (const auto& entry : std::filesystem::directory_iterator(basin.path())) {
+            const std::string name = entry.path().filename().string();
+            marked.write(name, "\xEF\xBB\xBF" + basin.read(name));
+        }
+        const RunResult run = marked.run();
+        EXPECT_EQ(run.err, "");
+        expect_same_results(run, basin.run());
+    }
+}
+
+TEST(InputFiles, ADecimalCommaIsRefusedOnARequiredLineAndKeepsTheValueOnAnOptionalOne) {
+    const RunResult refused = one_year().replace("clayloam.sol", "1.30", "1,30").try_run();
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "clayloam.sol:9: error: expected a number with a decimal point for SOL_BD, found \"1,30\" in columns "
+              "28-39\n");
+
+    const std::string line = "   2 AmNitr     0,340   0.000   0.000   0.000   0.500     0.0        0.0       0.00";
+    const RunResult warned = one_year().set_line("fert.dat", 2, line).run();
+    EXPECT_EQ(warned.err,
+              "fert.dat:2: warning: expected a number with a decimal point for a fertiliser, found \"0,340\" in "
+              "columns 14-21; it and the values after it stay 0\n");
+    expect_same_results(warned, one_year().set_line("fert.dat", 2, "   2 AmNitr").run());
+}
+
+TEST(InputFiles, ACropWhoseNumberCannotBeReadIsNamedAtItsLineAndPassedOver) {
+    const RunResult run = one_year().set_line("crop.dat", 26, " 6..  PAST   6").try_run();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "crop.dat:26: warning: expected a whole number for the number of a crop, found \"6..\"; the crop is "
+              "passed over\n"
+              "s1_past.mgt:5: error: crop 6 is not in crop.dat, which holds 10 crops\n");
+}
+
 /// One spoilt line of the river example, and the message that it earns.
 struct Fault {
     std::string file;
@@ -33,6 +72,22 @@ struct Fault {
     std::string text;
     std::string message;
 };
+
+/// Each fault alone ends the run with one message, which names its file and line.
+void expect_refused(ExampleBasin sound, const std::vector<Fault>& faults) {
+    for (const Fault& fault : faults) {
+        const std::string place = fault.file + ':' + std::to_string(fault.line) + ": error: ";
+        const std::string original = sound.read(fault.file);
+        const RunResult run = sound.set_line(fault.file, fault.line, fault.text).try_run();
+        sound.write(fault.file, original);
+
+        EXPECT_EQ(run.status, 1) << place;
+        EXPECT_TRUE(run.err.starts_with(place) && run.err.find(fault.message) != std::string::npos)
+            << "expected " << place << "... " << fault.message << "\nfound " << run.err;
+        EXPECT_EQ(split_lines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(run.out.find("successfully"), std::string::npos) << place;
+    }
+}
 
 TEST(InputFiles, ABadValueIsReportedWithItsFileAndLine) {
     const std::vector<Fault> faults{
@@ -51,6 +106,7 @@ TEST(InputFiles, ABadValueIsReportedWithItsFileAndLine) {
         {"s5_town.sep", 2, "9", "septic system 9 is not in septic.dat, which holds 2 septic systems"},
         {"clayloam.sol", 8, "SOL_Z                            300.00      200.00", "for SOL_Z, found 200 after 300"},
         {"grass.chm", 13, "99 0 0 0", "pesticide 99 is not in pest.dat, which holds 3 pesticides"},
+        {"basin.bsn", 67, "99", "pesticide 99 is not in pest.dat, which holds 3 pesticides"},
         {"s1_corn.ops", 2, " 13  1     2011  3", "0 to 12 for the month, found 13"},
         {"s2.gw", 4, "3l.0", "for DELAY, found \"3l.0\""},
         {"s5_town.sep", 6, "0.0", "for BZ_AREA, found 0"},
@@ -75,17 +131,145 @@ TEST(InputFiles, ABadValueIsReportedWithItsFileAndLine) {
     };
     ExampleBasin sound = one_year().set("*.sep", "ISEP_OPT", 1);
     sound.append("grass.chm", "").append("s1_corn.ops", "").write("lup.dat", "\n");  // room for a line
-    for (const Fault& fault : faults) {
-        const std::string place = fault.file + ':' + std::to_string(fault.line) + ": error: ";
-        const std::string original = sound.read(fault.file);
-        const RunResult run = sound.set_line(fault.file, fault.line, fault.text).try_run();
-        sound.write(fault.file, original);
+    expect_refused(sound, faults);
+}
 
-        EXPECT_EQ(run.status, 1) << place;
-        EXPECT_TRUE(run.err.starts_with(place) && run.err.find(fault.message) != std::string::npos)
-            << "expected " << place << "... " << fault.message << "\nfound " << run.err;
-        EXPECT_EQ(split_lines(run.err).size(), 1u) << run.err;
-        EXPECT_EQ(run.out.find("successfully"), std::string::npos) << place;
+TEST(InputFiles, AValueThatWouldMakeOrLoseMassOrGiveNoNumberIsRefusedWithItsRange) {
+    const std::vector<Fault> faults{
+        {"basin.bsn", 50, "-0.1", "expected at least 0 for WOF_P, found -0.1"},
+        {"basin.bsn", 65, "1.5", "expected 0 to 1 for TRNSRCH, found 1.5"},
+        {"basin.bsn", 113, "-1.4", "expected at least 0 for EROS_EXPO, found -1.4"},
+        {"basin.bsn", 126, "-5", "expected at least 0 for IABSTR, found -5"},
+        {"s2.rte", 7, "-0.3", "expected at least 0 for CH_K2, found -0.3"},
+        {"lake.res", 9, "-10", "expected at least 0 for RES_VOL, found -10"},
+        {"lake.res", 10, "-1", "expected at least 0 for RES_SED, found -1"},
+        {"lake.res", 11, "-12", "expected at least 0 for RES_NSED, found -12"},
+        {"lake.res", 13, "-0.5", "expected at least 0 for RES_K, found -0.5"},
+        {"lake.res", 14, "5", "expected 0 to 4 for IRESCO, found 5"},
+        {"lake.res", 34, "0 0 -5 0 0 0", "expected at least 0 for WURESN, found -5"},
+        {"lake.res", 37, "1.5", "expected 0 to 1 for WURTNF, found 1.5"},
+        {"lake.lwq", 5, "-11", "expected at least 0 for PSETLR1, found -11"},
+        {"lake.lwq", 8, "-3.5", "expected at least 0 for NSETLR2, found -3.5"},
+        {"lake.lwq", 14, "-0.9", "expected at least 0 for RES_NO3, found -0.9"},
+        {"works.pnt", 7, "1800.0 -0.025 16*0", "expected at least 0 for load 2 of a point source, found -0.025"},
+        {"climate.wgn", 9, "  52.0 -48.0", "expected at least 0 for PCPMM, found -48"},
+        {"climate.wgn", 13, "  0.44  1.43", "expected 0 to 1 for PR_W2, found 1.43"},
+        {"pest.dat", 1, "  1 Corn herbicide      -130.0 0.50     6.0    50.0 0.80     45.000",
+         "expected at least 0 for SKOC, found -130"},
+        {"pest.dat", 1, "  1 Corn herbicide       130.0 0.50     6.0    50.0 1.50     45.000",
+         "expected 0 to 1 for AP_EF, found 1.5"},
+        {"fert.dat", 1, "   1 Urea       1.460", "expected 0 to 1 for FMINN, found 1.46"},
+        {"fert.dat", 1, "   1 Urea       0.460   0.000  -0.500", "expected 0 to 1 for FORGN, found -0.5"},
+        {"septic.dat", 6, "      -0.200", "expected at least 0 for a septic system, found -0.2"},
+        {"air.atm", 6, "north        0.300    -0.800", "expected at least 0 for the nitrate in rain, found -0.8"},
+    };
+    ExampleBasin sound = one_year().set("file.cio", "ATMOFILE", "air.atm");
+    expect_refused(sound.write("air.atm", "1\n2\n3\n4\n5\nnorth        0.300     0.800\n"), faults);
+}
+
+/// A value outside the range in which the land's processes keep their sums, and the whole of its message.
+struct Unsound {
+    std::function<void(ExampleBasin&)> change;
+    std::string message;
+};
+
+Unsound labelled(const char* file, const char* label, double value, std::string message) {
+    return {[=](ExampleBasin& basin) { basin.set(file, label, value); }, std::move(message)};
+}
+
+Unsound labelled(const char* file, const char* label, std::vector<double> values, std::string message) {
+    return {[=](ExampleBasin& basin) { basin.set(file, label, values); }, std::move(message)};
+}
+
+Unsound appended(const char* file, const char* text, std::string message) {
+    return {[=](ExampleBasin& basin) { basin.append(file, text); }, std::move(message)};
+}
+
+Unsound line(const char* file, int number, const char* text, std::string message) {
+    return {[=](ExampleBasin& basin) { basin.set_line(file, number, text); }, std::move(message)};
+}
+
+// What each made or lost in a run of the example before it was refused is in the note on the value in inputs.md.
+TEST(InputFiles, AValueThatWouldMakeOrLoseMassIsRefused) {
+    const std::vector<Unsound> cases{
+        labelled("s1.gw", "SHALLST", -100, "s1.gw:2: error: expected at least 0 for SHALLST, found -100"),
+        labelled("s1.gw", "GW_REVAP", -0.1, "s1.gw:7: error: expected at least 0 for GW_REVAP, found -0.1"),
+        labelled("s1.gw", "GWMINP", -0.5, "s1.gw:13: error: expected at least 0 for GWMINP, found -0.5"),
+        labelled("s1_corn.hru", "POT_FR", 1.5, "s1_corn.hru:15: error: expected 0 to 1 for POT_FR, found 1.5"),
+        labelled("s1_corn.hru", "POT_VOLMM", -10,
+                 "s1_corn.hru:21: error: expected at least 0 for POT_VOLMM, found -10"),
+        labelled("s1_corn.hru", "POT_NSED", -40, "s1_corn.hru:22: error: expected at least 0 for POT_NSED, found -40"),
+        labelled("s1.sub", "SNOEB", {5, -50}, "s1.sub:20: error: expected at least 0 for SNOEB of band 2, found -50"),
+        labelled("s1.sub", "SNO_HRU", -50, "s1.sub:23: error: expected at least 0 for SNO_HRU, found -50"),
+        labelled("s1.sub", "CH_W1", -2.5, "s1.sub:27: error: expected at least 0 for CH_W1, found -2.5"),
+        labelled("s1.pnd", "PND_FR", 1.5, "s1.pnd:3: error: expected at most 1 for PND_FR, found 1.5"),
+        labelled("s1.pnd", "PND_K", -5, "s1.pnd:11: error: expected at least 0 for PND_K, found -5"),
+        labelled("s1.pnd", "WET_FR", 1.5, "s1.pnd:29: error: expected at most 1 for WET_FR, found 1.5"),
+        labelled("s1.pnd", "WET_K", -5, "s1.pnd:37: error: expected at least 0 for WET_K, found -5"),
+        labelled("s5_town.sep", "SEP_CAP", -5, "s5_town.sep:5: error: expected at least 0 for SEP_CAP, found -5"),
+        labelled("s5_town.sep", "COEFF_SOLPSLP", -5,
+                 "s5_town.sep:27: error: expected at least 0 for COEFF_SOLPSLP, found -5"),
+        labelled("s5_town.sep", "COEFF_SOLPINTC", -5,
+                 "s5_town.sep:28: error: expected at least 0 for COEFF_SOLPINTC, found -5"),
+        labelled("s1_corn.mgt", "LAIDAY", -3, "s1_corn.mgt:6: error: expected at least 0 for LAIDAY, found -3"),
+        labelled("s1_corn.mgt", "BIO_MS", -3000, "s1_corn.mgt:7: error: expected at least 0 for BIO_MS, found -3000"),
+        labelled("siltloam.sol", "SOL_CBN", -1,
+                 "siltloam.sol:12: error: expected at least 0 for SOL_CBN of layer 1, found -1"),
+        labelled("siltloam.sol", "USLE_K", -0.3, "siltloam.sol:18: error: expected at least 0 for USLE_K, found -0.3"),
+        labelled("arable.chm", "SOL_SOLP", {22, 9, 5, 4, 1e37},
+                 "arable.chm:6: error: expected at most 1e+06 for SOL_SOLP of layer 5, found 1e+37"),
+        appended("arable.chm", "1 -2.0 3.0 1.0",
+                 "arable.chm:13: error: expected at least 0 for the pesticide on the plants, found -2"),
+        appended("arable.chm", "1 2.0 -3.0 1.0",
+                 "arable.chm:13: error: expected 0 to 1e+06 for the pesticide in the soil, found -3"),
+        // Line 31 is the first operation, a fertiliser, and line 34 a pesticide.
+        line("s1_corn.mgt", 31, "  4 18           3    3             -140.00",
+             "s1_corn.mgt:31: error: expected at least 0 for the amount of fertiliser, found -140"),
+        line("s1_corn.mgt", 34, "  5  6           4    1               -1.20",
+             "s1_corn.mgt:34: error: expected at least 0 for the amount of pesticide, found -1.2"),
+        line("s1_corn.mgt", 31, "  4 18           2        5           30.00               0.90 1.50",
+             "s1_corn.mgt:31: error: expected 0 to 1 for the share of the irrigation that runs off, found 1.5"),
+        line("s1_corn.mgt", 31, "  4 -8           3    3              140.00",
+             "s1_corn.mgt:31: error: expected 1 to 30 for the day of the month, found -8"),
+        line("s1_corn.mgt", 31, "  2 32           3    3              140.00",
+             "s1_corn.mgt:31: error: expected 1 to 29 for the day of the month, found 32"),
+        line("s1_corn.ops", 2, "  1 -8     2001 10    1      50.00        50.00  50.00",
+             "s1_corn.ops:2: error: expected 1 to 31 for the day of the month, found -8"),
+        line("s1_corn.ops", 2, "  1  1     2001  1                        -1.00  70.00       20.00",
+             "s1_corn.ops:2: error: expected at least 0 for the support practice factor of the terraces, found -1"),
+        line("s1_corn.ops", 2, "  1  1     2001  8    1                   -1.00   3.00",
+             "s1_corn.ops:2: error: expected at least 0 for the harvest index, found -1"),
+    };
+    ExampleBasin sound = one_year();
+    sound.append("s1_corn.ops", "");  // room for a line
+    for (const Unsound& unsound : cases) {
+        ExampleBasin basin = sound;
+        unsound.change(basin);
+        const RunResult run = basin.try_run();
+        EXPECT_EQ(run.status, 1) << unsound.message;
+        EXPECT_EQ(run.err, unsound.message + "\n");
+        EXPECT_EQ(run.out.find("successfully"), std::string::npos) << unsound.message;
+    }
+    EXPECT_EQ(ExampleBasin("town").set("s2.sfb", "SP_K", -5).try_run().err,
+              "s2.sfb:16: error: expected 0 or more for SP_K of system 1, found -5\n");
+}
+
+TEST(InputFiles, TheEdgesOfTheRangesOfTheLandStayAccepted) {
+    ExampleBasin basin = one_year().set("*.gw", "SHALLST", 0).set("*.gw", "GW_REVAP", 0).set("*.hru", "POT_FR", 1);
+    basin.set("*.pnd", "PND_FR", 1).set("*.pnd", "PND_K", 0).set("*.pnd", "WET_FR", 1).set("*.pnd", "WET_K", 0);
+    basin.set("s5_town.sep", "ISEP_OPT", 1).set("s5_town.sep", "BZ_AREA", 90).set("s5_town.sep", "COEFF_SOLPSLP", 0);
+    basin.set("arable.chm", "SOL_SOLP", {22, 9, 5, 4, 1e6}).set("*.sub", "CH_W1", 0);
+    basin.replace("s1_corn.mgt", "  4 18           3    3", "  2 29           3    3");
+    const RunResult run = basin.run();
+    // As much soluble phosphorus as the soil's whole mass is more than the report's field for the initial P can show.
+    for (const std::string& line : split_lines(run.err)) {
+        EXPECT_NE(line.find("does not fit its field and is printed as asterisks"), std::string::npos) << line;
+    }
+    EXPECT_EQ(ExampleBasin("town").set("s2.sfb", "SP_K", 0).run().err, "");
+    for (const char* file : {"output.std", "output.hru", "output.sub", "output.rch"}) {
+        const std::string text = run.text(file);
+        EXPECT_EQ(text.find("NaN"), std::string::npos) << file;
+        EXPECT_EQ(text.find("Inf"), std::string::npos) << file;
     }
 }
 
@@ -109,9 +293,18 @@ TEST(InputFiles, AValueThatCannotBeReadOnAnOptionalLineStaysAsItWasWithAWarning)
     expect_same_results(run, reference);
 }
 
+TEST(InputFiles, ARoutedPesticideThatNoHruAppliesIsNamedInAWarning) {
+    // Only pesticide 1 is applied in the river example.
+    const RunResult run = one_year().set("basin.bsn", "IRTPEST", 2).run();
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "basin.bsn:67: warning: no HRU applies pesticide 2 (Leaf herbicide), so the reaches carry none of it\n");
+    expect_same_results(run, one_year().set("basin.bsn", "IRTPEST", 0).run());
+}
+
 TEST(InputFiles, AnOptionalOneThatIsAbsentReadsAsEmptyWithAWarning) {
-    // Without operations and towns nothing refers to the optional databases.
-    ExampleBasin absent = one_year().set("*.mgt", "NROT", 0).set("*.mgt", "URBLU", 0);
+    // Without operations, towns and a routed pesticide nothing refers to the optional databases.
+    ExampleBasin absent = one_year().set("*.mgt", "NROT", 0).set("*.mgt", "URBLU", 0).set("basin.bsn", "IRTPEST", 0);
     ExampleBasin empty = absent;
     const std::vector<std::string> files{"arable.chm", "s1_corn.ops", "s1_corn.sdr", "s3.wus",
                                          "s2.pnd",     "s5.swq",      "lake.lwq",    "basin.wwq",

@@ -74,7 +74,7 @@ struct WaterAccount {
 
 double stored(const Parm& parm) {
     float water = parm.reservoirs(1).res_vol;
-    for (const Reach& reach : parm.reaches) water += reach.rchstor + reach.bankst;
+    for (const Reach& reach : parm.reaches) water += reach.rchstor + reach.bankst + reach.transferred;
     return static_cast<double>(water);
 }
 
@@ -216,6 +216,25 @@ TEST(OtherCommands, AerateTransferAndReportConcentrations) {
     EXPECT_NEAR(field(9), static_cast<double>(oxygen_saturation(static_cast<float>(field(18)))), 0.1);
 }
 
+TEST(OtherCommands, TransferWaterThatTheReceivingReachRoutesOnByEveryMethod) {
+    constexpr double moved = 0.1;  // m3/s, from the lake into reach 3
+    const std::string into_reach = line(Command::transfer, {2, 1, 1, 3}, "   1  12   0", moved, 3);
+    for (const int irte : {0, 1}) {
+        for (const int minutes : {0, 60}) {
+            SCOPED_TRACE(testing::Message() << "IRTE " << irte << ", IDT " << minutes);
+            ExampleBasin basin = stormy_river(minutes).set("basin.bsn", "IRTE", irte);
+            const ResultTable plain = basin.run().reaches().of(3);
+            basin.replace("basin.fig", "route          2    10", into_reach + "route          2    10");
+            const ResultTable reach = basin.run().reaches().of(3);
+
+            EXPECT_NEAR(reach.total("FLOW_IN") - plain.total("FLOW_IN"), moved * days, 0.01);
+            EXPECT_GT(reach.total("FLOW_OUT") - plain.total("FLOW_OUT"), 0.9 * moved * days);
+            const WaterAccount water = account_of(basin);
+            EXPECT_NEAR(water.delivered + water.lost + water.gained, water.supplied, 2e-4 * water.supplied);
+        }
+    }
+}
+
 TEST(RoutingUnits, GiveTheRunoffOfOneHruToTheSoilOfAnother) {
     const std::string heading = "Unit\n0\n0\n0\n0\n0\n0\n0\n0\n0\n";
     ExampleBasin basin = stormy_river();
@@ -243,27 +262,34 @@ TEST(Reservoirs, ReleaseWhatTheirFilesMeasured) {
     }
 }
 
-/// Three years of the river example, its lake fed by nothing but 0.2 m3/s at 1 mg/L.
+/// Three years of the river example, its lake fed by nothing but 0.2 m3/s at 1 mg/L and, in the second run, the water
+/// of half of reach 3, which a transfer brings without sediment.
 TEST(Reservoirs, SendOutNoSedimentThatTheyNeitherReceivedNorHeld) {
     ExampleBasin basin;
     basin.set("file.cio", "NBYR", 3).set("file.cio", "IPRINT", 1);
     basin.write("source.pnt", std::string(6, '\n') + "17280 0.01728 16*0\n");
     basin.replace("basin.fig", "routres        3    12     1    11",
                   line(Command::constant_loads, {18, 2}, "source.pnt") + "routres        3    12     1    18");
-    const RunResult run = basin.run();
-    const ResultTable lake = run.reservoirs();
-    const double held_at_start = 1.2e6 * 20e-6;  // RES_VOL and RES_SED
-    const double held_at_end = lake.column("VOLUME").back() * lake.column("SED_CONC").back() * 1e-6;
-    EXPECT_LE(lake.total("SED_OUT") + held_at_end, lake.total("SED_IN") + held_at_start);
+    const std::string transfer = line(Command::transfer, {1, 3, 2, 1}, "   1  12  10", 0.5, 1);
+    for (const bool transferring : {false, true}) {
+        SCOPED_TRACE(transferring ? "with the transfer" : "without");
+        if (transferring) basin.replace("basin.fig", "add            5    14", transfer + "add            5    14");
+        const RunResult run = basin.run();
+        const ResultTable lake = run.reservoirs();
+        const double held_at_start = 1.2e6 * 20e-6;  // RES_VOL and RES_SED
+        const double held_at_end = lake.column("VOLUME").back() * lake.column("SED_CONC").back() * 1e-6;
+        EXPECT_LE(lake.total("SED_OUT") + held_at_end, lake.total("SED_IN") + held_at_start);
 
-    const auto report = run.lines("output.std");
-    const auto loss = std::ranges::find(report, "              YIELD LOSS FROM RESERVOIRS");
-    ASSERT_LT(loss + 2, report.end());
-    EXPECT_GE(std::stod(loss[2].substr(loss[2].find('=') + 1)), 0) << "settled sediment";
+        const auto report = run.lines("output.std");
+        const auto loss = std::ranges::find(report, "              YIELD LOSS FROM RESERVOIRS");
+        ASSERT_LT(loss + 2, report.end());
+        EXPECT_GE(std::stod(loss[2].substr(loss[2].find('=') + 1)), 0) << "settled sediment";
+    }
 }
 
-/// The lake of the river example lets out 0.1 m3/s by its record, less than half of what it receives.
-TEST(Reservoirs, SpillWhatTheirRecordsWouldKeep) {
+/// The lake of the river example lets out 0.1 m3/s by its record, or at most that through its outlet, less than half
+/// of what it receives.
+TEST(Reservoirs, SpillWhatTheirRecordsOrOutletsWouldKeep) {
     std::string daily = "Title\n";
     for (int day = 0; day < 3 * 366; ++day) daily += "    0.10\n";
     ExampleBasin basin;
@@ -275,6 +301,10 @@ TEST(Reservoirs, SpillWhatTheirRecordsWouldKeep) {
         EXPECT_LE(lake.max("VOLUME"), 1.9e6) << "RES_EVOL";
         EXPECT_GT(lake.max("FLOW_OUT"), 1) << "floods pass";
     }
+
+    const ResultTable lake = basin.set("lake.res", "IRESCO", 0).set("lake.res", "OFLOWMX", 0.1).run().reservoirs();
+    EXPECT_LE(lake.max("VOLUME"), 1.9e6) << "nor does the largest outflow";
+    EXPECT_GT(lake.max("FLOW_OUT"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <tuple>
 
 #include "crop/soil/humus.h"
@@ -174,6 +177,26 @@ TEST_P(SoilChemistry, NitrogenPhosphorusAndPesticidesBalanceOnEveryFieldEveryDay
 
 INSTANTIATE_TEST_SUITE_P(EachNitrogenAndPhosphorusModel, SoilChemistry,
                          testing::Combine(testing::Values(0, 1), testing::Values(0, 1)));
+
+/// The number after `label` on its line of output.std.
+double reported(const RunResult& run, std::string_view label) {
+    for (const std::string& line : run.lines("output.std")) {
+        const std::size_t at = line.find(label);
+        if (at != std::string::npos) return std::stod(line.substr(at + label.size()));
+    }
+    throw std::runtime_error("output.std has no line " + std::string(label));
+}
+
+TEST(SoilReport, CountsTheSameOrganicNitrogenAtTheStartAndAtTheEndUnderEitherModel) {
+    for (const int cmorv : {0, 1}) {
+        // In one day of January the soil's organic nitrogen hardly changes.
+        ExampleBasin basin;
+        basin.set("basin.bsn", "CMORV", cmorv).set("file.cio", "NBYR", 1).set("file.cio", "IDAL", 1);
+        const RunResult run = basin.run();
+        EXPECT_NEAR(reported(run, "INITIAL ORG N IN SOIL ="), reported(run, "FINAL ORG N IN SOIL ="), 1)
+            << "CMORV " << cmorv;
+    }
+}
 
 TEST(FieldLoads, ManureAndPesticideOnAHeadwaterFieldReachTheOutlet) {
     constexpr int outlet = 5;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/example_basin.h"
 
@@ -179,6 +182,56 @@ TEST(Failures, AnOutflowThatIsNotFiniteEndsTheFinishedRunInAnError) {
                    "basin.fig:38: error: the outflow of location 15 is not a finite number on day 60 of 2001; "
                    "check its inputs, and use no result from that day on");
     EXPECT_EQ(run.subbasins().of(1).size(), 3u);
+}
+
+TEST(Failures, AResultThatIsNotANumberEndsTheFinishedRunInAnErrorThatNamesIt) {
+    // A storm of 10^30 mm in a quarter of an hour: the town's flows overflow, and the run must not call itself a
+    // success. The tables name each value too wide for its field, and the last line names the first that is no number.
+    const auto run = ExampleBasin("town").replace("rain.pcp", "202115400:15  0.00", "202115400:15 1e30").try_run();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.find("completed"), std::string::npos);
+    EXPECT_NE(run.err.find("output.hru:10: warning: the value of column PRECIPmm for HRU 1 in 2021 does not fit"),
+              std::string::npos)
+        << run.err;
+    const std::vector<std::string> lines = split_lines(run.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(
+        lines.back().ends_with(" is not a finite number on day 154 of 2021; check its inputs, and use no "
+                               "result from that day on"))
+        << lines.back();
+}
+
+TEST(Warnings, ANumberTooWideForItsFieldIsNamedOnceForEachFileAndColumn) {
+    // Town streets that gather dirt without end: their loads overflow the columns of sediment and nutrients.
+    const auto clean = january().run();
+    const auto run = january().replace("urban.dat", "0.17  210.00", "0.17    1e39").run();
+
+    std::set<std::string> named;
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);) {
+        // The summary of the run has lines without headings, which are named by their place.
+        const std::string start = ": warning: the value ";
+        const std::size_t at = line.find(start);
+        ASSERT_NE(at, std::string::npos) << line;
+        EXPECT_TRUE(line.find(" does not fit its field and is printed as asterisks (") != std::string::npos) << line;
+        const std::size_t column = at + start.size();
+        const std::size_t end = std::min(line.find(" for ", column), line.find(", written", column));
+        const std::string file = line.substr(0, line.find(':'));
+        EXPECT_TRUE(named.insert(file + ' ' + line.substr(column, end - column)).second) << "twice: " << line;
+    }
+    EXPECT_TRUE(named.contains("output.hru of column SYLDt/ha")) << run.err;
+    EXPECT_NE(run.err.find("output.hru:23: warning: the value of column SYLDt/ha for HRU 14 in month 1 of 2001 "),
+              std::string::npos)
+        << "the town is the first HRU of the fifth subbasin";
+    EXPECT_TRUE(named.contains("output.sub of column SYLDt/ha"));
+    EXPECT_TRUE(named.contains("output.std of column SED YIELD"));
+    EXPECT_TRUE(named.contains("output.std after \"ORGANIC N =\""));
+
+    // The asterisks keep the columns in place.
+    const std::vector<std::string> rows = run.lines("output.hru");
+    const std::vector<std::string> clean_rows = clean.lines("output.hru");
+    ASSERT_EQ(rows.size(), clean_rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(rows[k].size(), clean_rows[k].size()) << rows[k];
 }
 
 }  // namespace

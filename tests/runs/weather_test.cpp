@@ -178,13 +178,38 @@ TEST(Weather, AFileThatEndsEarlyOrStartsLateIsNamedWithTheDayWanted) {
     const auto expect_refused = [](const ExampleBasin& basin, const std::string& file, const std::string& date) {
         const RunResult run = basin.try_run();
         EXPECT_EQ(run.status, 1) << file;
-        EXPECT_TRUE(run.err.starts_with(file + ':')) << run.err;
+        // Steps of 720 minutes have no room in the input summary, which says so first.
+        const std::string last_line = run.err.substr(run.err.rfind('\n', run.err.size() - 2) + 1);
+        EXPECT_TRUE(last_line.starts_with(file + ':')) << run.err;
         EXPECT_TRUE(run.err.ends_with(date + ", found the end of the file\n")) << run.err;
     };
     for (const auto& [basin, file, lines] : cases) {
         expect_refused(ExampleBasin(basin).keep_lines(file, lines), file, "day 10 of 2001");
         expect_refused(ExampleBasin(basin).replace(file, "2001001", "2000366"), file, "day 1 of 2001");
     }
+}
+
+TEST(Weather, FilesInTheirColumnsAreReadWithoutAWordAndFilesInWiderOnesAreRefused) {
+    const auto alternating = [](double odd, double even) -> Readings {
+        return [odd, even](Reading at) { return at.day % 2 == 1 ? odd : even; };
+    };
+    ExampleBasin filled = river_until(20);
+    measure_rain(filled, alternating(100, missing), {0, 0, 0});
+    measure_temperature(filled, alternating(-10.1, 35.2), alternating(-20.3, 10), {0, 0});
+    measure_radiation(filled, always(12.5), 2);
+    measure_humidity(filled, alternating(-12.345, 0.6), 2);
+    const RunResult run = filled.run();
+    EXPECT_EQ(run.err, "");
+    EXPECT_NEAR(run.hrus().of(1).in(1).total("PRECIP"), 100, 1e-3);
+
+    ExampleBasin wider = river_until(20);
+    measure_rain(wider, always(2.5));
+    const RunResult refused = wider.replace("rain.pcp", "  2.5", "   2.5").try_run();
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(
+        refused.err.ends_with("rain.pcp:5: error: expected the precipitation in fields of 5 columns from "
+                              "column 8, found \"2.5\" in columns 11-13, across the edge of a field\n"))
+        << refused.err;
 }
 
 TEST(Deposition, ItsFileGivesASubbasinItsOwnNitrateInRain) {

@@ -28,6 +28,13 @@ Monthly<float> read_months(InputFile& file, std::string_view label) {
     return values;
 }
 
+/// Likewise, but every month's value must lie in `range`.
+Monthly<float> read_months(InputFile& file, std::string_view label, Range range) {
+    const Monthly<float> values = read_months(file, label);
+    for (int month = 1; month <= 12; ++month) require_range(file.location(), label, values(month), range);
+    return values;
+}
+
 template <class Month>
 void read_months(InputFile& file, std::string_view label, Monthly<Month>& months, float Month::*statistic) {
     const Monthly<float> values = read_months(file, label);
@@ -148,11 +155,12 @@ RainAndTemperatureRecords read_rain_and_temperature(InputFile& file) {
     read_months(file, "TMPMN", records.months, &Month::tmpmn);
     read_months(file, "TMPSTDMX", records.months, &Month::tmpstdmx);
     read_months(file, "TMPSTDMN", records.months, &Month::tmpstdmn);
-    records.rain = read_months(file, "PCPMM");
+    records.rain = read_months(file, "PCPMM", at_least(0));
     read_months(file, "PCPSTD", records.months, &Month::pcp_deviation);
     read_months(file, "PCPSKW", records.months, &Month::pcp_skew);
     read_months(file, "PR_W1", records.months, &Month::pr_wet_after_dry);
-    read_months(file, "PR_W2", records.months, &Month::pr_wet_after_wet);
+    const Monthly<float> wet_after_wet = read_months(file, "PR_W2", any_share);
+    for (int month = 1; month <= 12; ++month) records.months(month).pr_wet_after_wet = wet_after_wet(month);
     records.wet_days = read_months(file, "PCPD");
 
     for (int number = 1; number <= 12; ++number) {

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "formulas/dates.h"
 #include "formulas/numbers.h"
+#include "records/text.h"
 
 namespace morvandel {
 namespace {
@@ -49,6 +53,91 @@ GaugeFile open_gauge_file(const InputFolder& folder, const FileName& name, const
     return file;
 }
 
+/// Where the values of a record stand, from column 0.
+struct ValueFields {
+    std::size_t first = 0;
+    std::size_t width = 0;
+    std::size_t count = 0;
+
+    std::size_t end() const { return first + width * count; }
+};
+
+/// The fields of a record read with `format`, whose values follow its date and time, into `values`.
+ValueFields value_fields(const Format& format, std::size_t values) {
+    ValueFields fields{.count = values};
+    for (const Edit& edit : format.edits()) {
+        const auto width = static_cast<std::size_t>(edit.width);
+        switch (edit.kind) {
+            case Edit::Kind::fixed: fields.width = width; return fields;
+            case Edit::Kind::skip: fields.first += width; break;
+            case Edit::Kind::literal: fields.first += edit.literal.size(); break;
+            default: fields.first += static_cast<std::size_t>(edit.repeat) * width;
+        }
+    }
+    return fields;
+}
+
+bool is_in_number(char c) {
+    return (c >= '0' && c <= '9') || c == '.';
+}
+
+/// The digits and points around `edge`, if they are one number that the edge cuts: a file in other columns than its
+/// format's. Two numbers that fill their fields each have a point of their own.
+std::optional<std::string_view> number_cut_at(std::string_view line, std::size_t first, std::size_t edge) {
+    if (edge >= line.size() || !is_in_number(line[edge - 1]) || !is_in_number(line[edge])) return std::nullopt;
+    std::size_t start = edge - 1;
+    while (start > first && is_in_number(line[start - 1])) --start;
+    std::size_t end = edge + 1;
+    while (end < line.size() && is_in_number(line[end])) ++end;
+    const std::string_view number = line.substr(start, end - start);
+    if (std::ranges::count(number, '.') > 1) return std::nullopt;
+    return number;
+}
+
+/// The columns from 1 of `part`, which is part of `line`.
+std::string columns_of(std::string_view part, std::string_view line) {
+    const auto start = static_cast<std::size_t>(part.data() - line.data());
+    return std::to_string(start + 1) + "-" + std::to_string(start + part.size());
+}
+
+/// Fails if a field of `line` is blank, since its values may then stand further right; otherwise warns once for the
+/// file. `line` has text after its fields.
+void tell_of_further_text(GaugeFile& file, std::string_view line, const ValueFields& fields,
+                          const GaugeLayout& layout) {
+    const std::string_view filled = line.substr(fields.first, fields.end() - fields.first);
+    const std::string_view further = trimmed(line.substr(fields.end()));
+    const std::size_t gauges = fields.count / static_cast<std::size_t>(layout.values_per_gauge);
+    const std::string expected = std::string("expected ") + layout.content + " of " + std::to_string(gauges) +
+                                 (gauges == 1 ? " gauge" : " gauges") + " in columns " + columns_of(filled, line) +
+                                 ", found ";
+    const std::string found = "further text in columns " + columns_of(further, line) + ": " + in_quotes(further);
+    for (std::size_t field = 0; field < filled.size(); field += fields.width) {
+        if (is_blank(filled.substr(field, fields.width))) file.records.fail(expected + "a blank field, and " + found);
+    }
+    if (!std::exchange(file.told_of_more_text, true)) file.records.warn(expected + found + "; it is not read");
+}
+
+/// Fails where the next record cannot be in the layout of `fields`: where a number runs over the edge of a field, or
+/// where text follows the last field while a field is blank. Other text after the last field draws a warning, once.
+void check_layout(GaugeFile& file, const ValueFields& fields, const GaugeLayout& layout) {
+    if (fields.width == 0) return;
+    const std::optional<std::string_view> next = file.records.optional_line();
+    if (!next) return;
+    const std::string_view line = *next;
+    for (std::size_t edge = fields.first + fields.width; edge <= fields.end(); edge += fields.width) {
+        if (const std::optional<std::string_view> number = number_cut_at(line, fields.first, edge)) {
+            file.records.fail(std::string("expected ") + layout.content + " in fields of " +
+                              std::to_string(fields.width) + " columns from column " +
+                              std::to_string(fields.first + 1) + ", found " + in_quotes(*number) + " in columns " +
+                              columns_of(*number, line) + ", across the edge of a field");
+        }
+    }
+    if (line.size() > fields.end() && !is_blank(line.substr(fields.end()))) {
+        tell_of_further_text(file, line, fields, layout);
+    }
+    file.records.step_back();
+}
+
 /// A step has a separator between hour and minute; a record that holds a whole day has none.
 bool next_is_step(InputFile& file) {
     constexpr std::size_t separator = 9;
@@ -81,7 +170,10 @@ void GaugeNetwork::read_day(const Calendar& calendar, OutputFile& input_std) {
         if (at_start_) find_first_day(file, calendar);
         if (!file.steps.empty()) {
             read_steps(file, calendar, input_std);
-        } else if (!file.records.columns_unless_ended(*layout_->day, layout_->content, file.today)) {
+            continue;
+        }
+        check_layout(file, value_fields(*layout_->day, static_cast<std::size_t>(file.today.size())), *layout_);
+        if (!file.records.columns_unless_ended(*layout_->day, layout_->content, file.today)) {
             fail_at_end(file.records, layout_->content, calendar);
         }
     }
@@ -100,6 +192,7 @@ void GaugeNetwork::find_first_day(GaugeFile& file, const Calendar& calendar) con
 
 void GaugeNetwork::read_steps(GaugeFile& file, const Calendar& calendar, OutputFile& input_std) const {
     const auto read_dated = [&](const Format& format, auto&... values) {
+        check_layout(file, value_fields(format, static_cast<std::size_t>(file.today.size())), *layout_);
         Date date;
         if (!file.records.columns_unless_ended(format, layout_->content, date.year, date.day, values...)) {
             fail_at_end(file.records, layout_->content, calendar);

@@ -25,7 +25,8 @@ struct GaugeLayout {
 struct GaugeFile {
     InputFile records;
     bool named = false;
-    Numbered<int> elevations;  ///< m
+    bool told_of_more_text = false;  ///< than its gauges fill
+    Numbered<int> elevations;        ///< m
     Numbered<float> today;
     Numbered<Numbered<float>> steps;  ///< like `today`, for each step; empty unless the file holds steps
 };

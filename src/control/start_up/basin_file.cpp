@@ -116,8 +116,8 @@ private:
         basin_.less_persistent.sorbed = net_die_off("WDLPS", "WGLPS");
         basin_.bactkdq = positive_or(file_.real("BACTKDQ"), 75.0f);
         basin_.thbact = positive_or(file_.real("THBACT"), 1.07f);
-        basin_.persistent.wof = file_.real("WOF_P");
-        basin_.less_persistent.wof = file_.real("WOF_LP");
+        basin_.persistent.wof = file_.real("WOF_P", at_least(0));
+        basin_.less_persistent.wof = file_.real("WOF_LP", at_least(0));
         basin_.persistent.on_foliage = net_die_off("WDPF", "WGPF");
         basin_.less_persistent.on_foliage = net_die_off("WDLPF", "WGLPF");
 
@@ -146,9 +146,10 @@ private:
         basin_.ideg = file_.integer("IDEG");
         basin_.iwq = StreamQuality{routing_method("IWQ", 2)};
         result_.wwqfile = file_.file_name("WWQFILE");
-        basin_.trnsrch = file_.real("TRNSRCH");
+        basin_.trnsrch = file_.real("TRNSRCH", any_share);
         basin_.evrch = positive_or(file_.real("EVRCH"), 0.6f);
         basin_.irtpest = file_.integer("IRTPEST");
+        basin_.irtpest_line = file_.location();
     }
 
     void retention_and_denitrification() {
@@ -232,7 +233,7 @@ private:
         pass_over_heading();
         file_.optional("EROS_SPL", basin_.eros_spl);
         file_.optional("RILL_MULT", basin_.rill_mult);
-        file_.optional("EROS_EXPO", basin_.eros_expo);
+        basin_.eros_expo = file_.optional_real("EROS_EXPO", at_least(0));
         basin_.sed_ch = StepSedimentMethod{file_.optional_integer("SED_CH")};
         if (basin_.sed_ch > StepSedimentMethod::yang) {
             warn("Error in choosing channel erosion model:           \t0-Bagnold, 1-Brownlie, 2-Yang");
@@ -260,7 +261,7 @@ private:
         if (basin_.fixed_p_sorption() && basin_.psp >= 1) {
             throw Error(psp_at_, "expected less than 1 for PSP with SOL_P_MODEL 1, found " + to_text(basin_.psp));
         }
-        file_.optional("IABSTR", basin_.iabstr);
+        basin_.iabstr = file_.optional_real("IABSTR", at_least(0));
     }
 
     // Single records

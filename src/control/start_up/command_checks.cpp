@@ -50,9 +50,19 @@ public:
             fail("no command defines routing unit " + std::to_string(command.inum1));
     }
 
+    /// Likewise, since the reach may be routed before or after the transfer. Water that no route command takes on would
+    /// stay in the reach for ever.
+    void check_receiving_reach(const Command& command) {
+        line_ = command.line;
+        if (WaterBody{command.inum2} == WaterBody::reach && !routed_.contains(command.inum3))
+            fail("no route command routes reach " + std::to_string(command.inum3) +
+                 ", to which this transfer sends water");
+    }
+
 private:
-    void route(const Command& command) const {
+    void route(const Command& command) {
         number("the reach", command.inum1, counts_.subtot);
+        routed_.insert(command.inum1);
         location("the inflow location", command.inum2);
         if (command.rnum1 < 0 || command.rnum1 > 1) {
             fail("expected 0 to 1 for the overland share of the inflow, found " + to_text(command.rnum1));
@@ -99,6 +109,7 @@ private:
     Location line_;                   ///< of the command being checked
     std::set<int> subbasins_;         ///< those that a command has defined so far
     std::set<int> reservoirs_;        ///< likewise
+    std::set<int> routed_;            ///< the reaches that a route command has routed so far
     Numbered<int> subbasin_of_unit_;  ///< the subbasin in which each routing unit lies, 0 until a command says
 };
 
@@ -109,6 +120,7 @@ void check_commands(const std::vector<CommandLines>& configuration, const Counts
     for (const CommandLines& lines : configuration) checker.check(lines.command);
     for (const CommandLines& lines : configuration) {
         if (lines.command.icode == Command::landscape_routing) checker.check_receiving_unit(lines.command);
+        if (lines.command.icode == Command::transfer) checker.check_receiving_reach(lines.command);
     }
 }
 

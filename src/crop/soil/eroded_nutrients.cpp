@@ -35,7 +35,7 @@ void orgn(Hru& hru, const HruDay& day) {
 void orgncmorv(Hru& hru, const HruDay& day) {
     SoilLayer& top = hru.layers(1);
     const float share = eroded_share(hru, day, hru.erorgn);
-    const float organic = top.sol_n / 100 * fine_soil_mass(hru, 1) + top.sol_fon + top.sol_mn;
+    const float organic = humus_nitrogen(hru, 1) + top.sol_fon + top.sol_mn;
     hru.sedorgn = share * organic;
     if (organic > negligible) erode(share, {&top.sol_n, &top.sol_orgn, &top.sol_fon, &top.sol_mn});
 }

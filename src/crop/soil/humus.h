@@ -13,6 +13,11 @@ inline float fine_soil_mass(const SoilProfile& soil, int layer) {
            (1 - properties.sol_rock / 100);
 }
 
+/// The carbon model's humus nitrogen of a layer, kg/ha.
+inline float humus_nitrogen(const SoilProfile& soil, int layer) {
+    return soil.layers(layer).sol_n / 100 * fine_soil_mass(soil, layer);
+}
+
 /// Adds `amount` kg/ha to the stable humus nitrogen of a layer: to `sol_orgn`, and under the carbon model to `sol_n`.
 inline void add_humus_nitrogen(SoilProfile& soil, int layer, float amount, const Basin& basin) {
     soil.layers(layer).sol_orgn += amount;

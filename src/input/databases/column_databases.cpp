@@ -1,7 +1,9 @@
 #include "input/databases/column_databases.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
@@ -40,6 +42,11 @@ float paved_share(float as_read) {
     return as_read >= 1 ? 0.99f : positive_or(as_read, 0.05f);
 }
 
+/// A negative flow or concentration of a septic system would take from the soil what the system never let out.
+void require_no_negative(const InputFile& file, std::initializer_list<float> amounts) {
+    for (const float amount : amounts) require_range(file.location(), "a septic system", amount, at_least(0));
+}
+
 /// False if the file ends before the record does.
 bool read_effluent(InputFile& file, SepticEffluent& effluent) {
     float total_n = 0;
@@ -48,8 +55,12 @@ bool read_effluent(InputFile& file, SepticEffluent& effluent) {
     file.optional_columns(effluent_line, "a septic system", effluent.sptqs, effluent.sptbodconcs, effluent.spttssconcs,
                           total_n, effluent.sptnh4concs, effluent.sptno3concs, effluent.sptno2concs,
                           effluent.sptorgnconcs, total_p, effluent.sptminps);
+    require_no_negative(
+        file, {effluent.sptqs, effluent.sptbodconcs, effluent.spttssconcs, total_n, effluent.sptnh4concs,
+               effluent.sptno3concs, effluent.sptno2concs, effluent.sptorgnconcs, total_p, effluent.sptminps});
     if (file.at_end()) return false;
     file.optional_columns(organic_p_line, "a septic system", effluent.sptorgps);
+    require_no_negative(file, {effluent.sptorgps});
 
     if (effluent.sptnh4concs == 0 && effluent.sptno3concs == 0) {
         effluent.sptnh4concs = 0.8f * total_n;
@@ -81,6 +92,8 @@ void readpest(InputFile& file, Database<Pesticide>& pesticides, Basin& basin) {
         float soil_half_life = 0;
         file.optional_columns(pesticide_line, "a pesticide", number, pesticide.pname, pesticide.skoc, pesticide.pst_wof,
                               foliar_half_life, soil_half_life, pesticide.ap_ef, pesticide.pst_wsol);
+        require_range(file.location(), "SKOC", pesticide.skoc, at_least(0));
+        require_range(file.location(), "AP_EF", pesticide.ap_ef, any_share);
         pesticide.decay_f = daily_survival(foliar_half_life);
         pesticide.decay_s = daily_survival(soil_half_life);
         if (number == basin.irtpest) basin.pest_sol = pesticide.pst_wsol * 1000;  // mg/L to mg/m3
@@ -95,6 +108,12 @@ void readfert(InputFile& file, Database<Fertilizer>& fertilizers) {
         file.optional_columns(fertilizer_line, "a fertiliser", number, fertilizer.fertnm, fertilizer.fminn,
                               fertilizer.fminp, fertilizer.forgn, fertilizer.forgp, fertilizer.fnh3n,
                               fertilizer.bactpdb, fertilizer.bactlpdb, fertilizer.bactkddb);
+        for (const auto& [label, share] : {std::pair{"FMINN", fertilizer.fminn},
+                                           {"FMINP", fertilizer.fminp},
+                                           {"FORGN", fertilizer.forgn},
+                                           {"FORGP", fertilizer.forgp}}) {
+            require_range(file.location(), label, share, any_share);
+        }
         fertilizers.edit(number) = fertilizer;
     }
     fertilizers.note_file(file.name());

@@ -37,6 +37,24 @@ void note_fault(Crop& crop, const Location& where, const std::string& message) {
     crop.fault_at = where;
 }
 
+/// Reads the first line of a record, after passing over every record whose number cannot be read. False if the file
+/// ends first.
+bool read_first_line(InputFile& file, CropRecord& record, int& plant_class) {
+    constexpr int other_lines = 4;
+    while (true) {
+        const ReadResult read = file.probe(record.number, record.crop.cpnm, plant_class);
+        if (read.status == ReadStatus::ok) return true;
+        if (read.status == ReadStatus::end_of_file) return false;
+        const std::string expected = "expected " + std::string(read.expected) + " for ";
+        if (read.position > 0) {
+            note_fault(record.crop, file.location(), expected + "the plant class, found " + read.found);
+            return true;
+        }
+        file.warn(expected + "the number of a crop, found " + read.found + "; the crop is passed over");
+        file.optional_skip(other_lines);
+    }
+}
+
 /// False if the file ends before the record does.
 bool read_record(InputFile& file, CropRecord& record) {
     Crop& crop = record.crop;
@@ -55,7 +73,7 @@ bool read_record(InputFile& file, CropRecord& record) {
 
     int plant_class = 0;
     std::array<std::string, 3> unused;
-    list("the plant class", record.number, crop.cpnm, plant_class);
+    if (!read_first_line(file, record, plant_class)) return false;
     record.leaves_at =
         list("BIO_E to RDMX", crop.bio_e, crop.hvsti, crop.blai, record.early_leaves.x, record.early_leaves.y,
              record.late_leaves.x, record.late_leaves.y, crop.dlai, crop.chtmx, crop.rdmx);

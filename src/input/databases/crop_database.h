@@ -6,7 +6,8 @@
 
 namespace morvandel {
 
-/// Reads the crop database. What is wrong with a record is kept in its `fault`, for the HRUs that grow the crop.
+/// Reads the crop database. What is wrong with a record is kept in its `fault`, for the HRUs that grow the crop; a
+/// record whose number cannot be read is passed over with a warning.
 void readplant(InputFile& file, Database<Crop>& crops, const Basin& basin);
 
 }  // namespace morvandel

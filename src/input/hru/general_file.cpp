@@ -51,14 +51,14 @@ struct PotholeContents {
 
 PotholeContents read_pothole(InputFile& file, Pothole& pothole) {
     PotholeContents contents;
-    file.optional("POT_FR", pothole.pot_fr);
-    file.optional_real("FLD_FR");  // not used
-    file.optional_real("RIP_FR");  // not used
+    pothole.pot_fr = file.optional_real("POT_FR", any_share);  // it is also the share that the caps treat
+    file.optional_real("FLD_FR");                              // not used
+    file.optional_real("RIP_FR");                              // not used
     file.optional_skip();
     file.optional("POT_TILEMM", pothole.pot_tilemm);
     file.optional("POT_VOLXMM", pothole.pot_volxmm);
-    file.optional("POT_VOLMM", contents.depth);
-    file.optional("POT_NSED", contents.sediment);
+    contents.depth = file.optional_real("POT_VOLMM", at_least(0));
+    contents.sediment = file.optional_real("POT_NSED", at_least(0));
     file.optional("POT_NO3L", pothole.pot_no3l);
     return contents;
 }

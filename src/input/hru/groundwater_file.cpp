@@ -10,19 +10,19 @@ namespace morvandel {
 
 void readgw(InputFile& file, Aquifer& aquifer) {
     file.skip_title();
-    aquifer.shallst = file.real("SHALLST");
+    aquifer.shallst = file.real("SHALLST", at_least(0));  // below 0 the first day would set it to 0, making water
     aquifer.deepst = positive_or(file.real("DEEPST"), 1000.0f);
     aquifer.delay = std::max(file.real("DELAY"), 0.1f);
     aquifer.alpha_bf = file.real("ALPHA_BF", at_least(0));  // below 0 the recession makes water
     aquifer.gwqmn = file.real("GWQMN");
-    aquifer.gw_revap = file.real("GW_REVAP");
+    aquifer.gw_revap = file.real("GW_REVAP", at_least(0));  // below 0 revap would give the aquifer water
     aquifer.revapmn = file.real("REVAPMN");
     aquifer.rchrg_dp = file.real("RCHRG_DP", any_share);
 
     file.optional_real("GWHT");                                           // not used; the file may end from here on
     file.optional_real("GW_SPYLD");                                       // not used
     const float nitrate_concentration = file.optional_real("SHALLST_N");  // mg N/L
-    aquifer.gwminp = file.optional_real("GWMINP");
+    aquifer.gwminp = file.optional_real("GWMINP", at_least(0));
     const float nitrate_half_life = positive_or(file.optional_real("HLIFE_NGW"), 365.0f);  // days
     aquifer.lat_orgn = given_or(file.optional_real("LAT_ORGN"), 0);
     aquifer.lat_orgp = given_or(file.optional_real("LAT_ORGP"), 0);

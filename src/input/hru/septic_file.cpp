@@ -30,8 +30,9 @@ void read_coefficients(InputFile& file, BiozoneCoefficients& biozone) {
     biozone.coeff_denitr = read_or(file, "COEFF_DENITR", 0.00432f, 0.01f);
     file.optional("COEFF_PDISTRB", biozone.coeff_pdistrb);
     file.optional("COEFF_PSORPMAX", biozone.coeff_psorpmax);
-    file.optional("COEFF_SOLPSLP", biozone.coeff_solpslp);
-    file.optional("COEFF_SOLPINTC", biozone.coeff_solpintc);
+    // Below 0 either leaves the biozone less than no soluble phosphorus.
+    biozone.coeff_solpslp = file.optional_real("COEFF_SOLPSLP", at_least(0));
+    biozone.coeff_solpintc = file.optional_real("COEFF_SOLPINTC", at_least(0));
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void readsepticbz(InputFile& file, SepticSystem& system, const Database<SepticEf
 
     file.optional("ISEP_IYR", system.isep_iyr);
     system.isep_opt = static_cast<SepticStatus>(file.optional_integer("ISEP_OPT"));
-    const float people = file.optional_real("SEP_CAP");
+    const float people = file.optional_real("SEP_CAP", at_least(0));
     const float area = file.optional_real("BZ_AREA");  // m2
     if (system.isep_iyr == 0) system.isep_iyr = first_year;
     if (system.isep_opt != SepticStatus::none) {

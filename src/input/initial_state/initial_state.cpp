@@ -1,16 +1,33 @@
 #include "input/initial_state/initial_state.h"
 
+#include <string>
+
 #include "input/initial_state/hydrology.h"
 #include "input/initial_state/impoundments.h"
 #include "input/initial_state/soil_chemistry.h"
 #include "input/initial_state/soil_physics.h"
 #include "input/urban/pond_design.h"
 #include "input/watershed/areas.h"
+#include "records/text.h"
 
 namespace morvandel {
+namespace {
+
+/// The reaches carry the routed pesticide by its number in the run, which it has only if some HRU applies it.
+void number_routed_pesticide(Basin& basin, const Database<Pesticide>& pesticides) {
+    if (basin.irtpest == 0) return;
+    const Pesticide& routed = pesticides(basin.irtpest);
+    if (routed.nope == 0) {
+        warn(basin.irtpest_line, "no HRU applies pesticide " + std::to_string(basin.irtpest) + " (" +
+                                     std::string(trimmed(routed.pname)) + "), so the reaches carry none of it");
+    }
+    basin.irtpest = routed.nope;
+}
+
+}  // namespace
 
 void readinpt(Parm& parm) {
-    parm.basin.irtpest = parm.databases.pesticides(parm.basin.irtpest).nope;
+    number_routed_pesticide(parm.basin, parm.databases.pesticides);
     parm.hru_day.pesticides.resize(parm.watershed.pesticides.size());
     for (Hru& hru : parm.hrus) {
         soil_chem(hru, parm.basin, parm.databases.pesticides, parm.watershed);

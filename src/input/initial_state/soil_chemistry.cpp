@@ -91,14 +91,15 @@ void start_phosphorus(SoilLayer& layer, float weight, const Basin& basin) {
     }
 }
 
-void add_to_watershed(const Hru& hru, Watershed& watershed) {
+/// Counts the pools as the end of the run counts them.
+void add_to_watershed(const Hru& hru, const Basin& basin, Watershed& watershed) {
     float nitrate = 0;
     float organic_n = 0;
     float mineral_p = 0;
     float organic_p = 0;
     for (const SoilLayer& layer : hru.layers) {
         nitrate += layer.sol_no3;
-        organic_n += layer.sol_fon + layer.sol_aorgn + layer.sol_orgn;
+        organic_n += layer.sol_fon + layer.sol_orgn + (basin.carbon_model() ? layer.sol_mn : layer.sol_aorgn);
         mineral_p += layer.sol_actp + layer.sol_solp + layer.sol_stap;
         organic_p += layer.sol_orgp + layer.sol_fop;
     }
@@ -125,8 +126,10 @@ void soil_chem(Hru& hru, const Basin& basin, const Database<Pesticide>& pesticid
         layer.conv_wt = mg_per_kg * weight;
         start_nitrogen(layer, weight);
         start_phosphorus(layer, weight, basin);
+        // The carbon model's humus is a share of the soil without its rock, and it has no active pool.
+        if (basin.carbon_model()) layer.sol_orgn = humus_nitrogen(hru, number);
     }
-    add_to_watershed(hru, watershed);
+    add_to_watershed(hru, basin, watershed);
 }
 
 }  // namespace morvandel

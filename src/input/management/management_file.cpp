@@ -18,8 +18,8 @@ Location read_land_cover(InputFile& file, Hru& hru, const Database<Crop>& crops)
     hru.igro = file.integer("IGRO") == 1;
     hru.idplt = file.integer("IDPLT");
     Location cover_line = file.location();
-    hru.laiday = file.real("LAIDAY");
-    hru.bio_ms = file.real("BIO_MS");
+    hru.laiday = file.real("LAIDAY", at_least(0));
+    hru.bio_ms = file.real("BIO_MS", at_least(0));
     hru.phu_plt = file.integer("PHU_PLT");
     if (hru.igro) {
         hru.curyr_mat = require_crop(cover_line, hru.idplt, crops).mat_yrs;

@@ -5,6 +5,7 @@
 #include "formulas/dates.h"
 #include "formulas/numbers.h"
 #include "input/hru/references.h"
+#include "input/management/schedule.h"
 #include "records/text.h"
 
 namespace morvandel {
@@ -25,8 +26,22 @@ Practice read_practice(InputFile& file) {
                           practice.values);
     practice.line = file.location();
     practice.mgt_ops = static_cast<Practice::Code>(code);
-    practice.iopday = jdt(day, require_range(practice.line, "the month", month, 0, 12));
+    practice.iopday = day_of_year(practice.line, month, day);
     return practice;
+}
+
+/// Below 0 a support factor gives soil loss below none, and a harvest index a yield below none.
+void require_sound_factors(const Practice& practice) {
+    const auto require_factor = [&](std::string_view label, int field) {
+        require_range(practice.line, label, practice.values(field), at_least(0));
+    };
+    switch (practice.mgt_ops) {
+        case Practice::terraces: require_factor("the support practice factor of the terraces", 2); break;
+        case Practice::contouring: require_factor("the support practice factor of the contours", 3); break;
+        case Practice::strip_cropping: require_factor("the support practice factor of the strips", 5); break;
+        case Practice::crop_update: require_factor("the harvest index", 2); break;
+        default: break;
+    }
 }
 
 void complete_drains(Practice& drains) {
@@ -56,6 +71,7 @@ void readops(InputFile& file, Hru& hru, const Database<Crop>& crops) {
         if (is_blank(*line)) continue;
         file.step_back();
         Practice& practice = hru.practices.add(read_practice(file));
+        require_sound_factors(practice);
         switch (practice.mgt_ops) {
             case Practice::tile_drains: complete_drains(practice); break;
             case Practice::grassed_waterway: complete_waterway(practice, hru); break;

@@ -11,6 +11,25 @@ namespace {
 const Format operation_format(
     "(1x,i2,1x,i2,1x,f8.3,1x,i2,1x,i4,1x,i3,1x,i2,1x,f12.5,1x,f6.2,1x,f11.5,1x,f4.2,1x,f6.2,1x,f5.2,i12)");
 
+/// Below 0 an amount applied takes from the soil what was never there; water that runs off irrigated land is a share
+/// of what the operation applies.
+void require_sound_amounts(const Location& line, const Operation& operation) {
+    switch (operation.mgtop) {
+        case Operation::fertilize:
+            require_range(line, "the amount of fertiliser", operation.mgt4op, at_least(0));
+            break;
+        case Operation::apply_pesticide:
+        case Operation::continuous_pesticide:
+            require_range(line, "the amount of pesticide", operation.mgt4op, at_least(0));
+            break;
+        case Operation::irrigate:
+        case Operation::auto_irrigate:
+            require_range(line, "the share of the irrigation that runs off", operation.mgt7op, any_share);
+            break;
+        default: break;
+    }
+}
+
 /// The next line, with 0 from its first faulty field on. Empty at the end of the file and for a line without a code.
 std::optional<Operation> read_operation(InputFile& file) {
     Operation operation;
@@ -23,7 +42,8 @@ std::optional<Operation> read_operation(InputFile& file) {
                           operation.mgt7op, operation.mgt8op, unused, operation.mgt10iop);
     if (code == 0) return std::nullopt;
     operation.mgtop = static_cast<Operation::Code>(code);
-    operation.idop = jdt(day, require_range(file.location(), "the month", month, 0, 12));
+    operation.idop = day_of_year(file.location(), month, day);
+    require_sound_amounts(file.location(), operation);
     return operation;
 }
 
@@ -66,6 +86,12 @@ bool year_is_open(const Numbered<Operation>& operations) {
 }
 
 }  // namespace
+
+int day_of_year(const Location& line, int month, int day) {
+    if (require_range(line, "the month", month, 0, 12) == 0) return 0;
+    constexpr int leap_year = 0;
+    return jdt(require_range(line, "the day of the month", day, 1, days_in_month(month, leap_year)), month);
+}
 
 void read_schedule(InputFile& file, Hru& hru, Parm& parm) {
     Numbered<Operation>& operations = hru.operations;

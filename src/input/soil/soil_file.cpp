@@ -49,9 +49,11 @@ std::span<float> fields_for(const SoilProfile& soil, LayerValues& values) {
     return {values.begin(), static_cast<std::size_t>(soil.layers.size())};
 }
 
-void read_property(InputFile& file, std::string_view label, SoilProfile& soil, float SoilLayer::*property) {
+void read_property(InputFile& file, std::string_view label, SoilProfile& soil, float SoilLayer::*property,
+                   Range range = {}) {
     LayerValues values;
     file.columns(layer_format, label, fields_for(soil, values));
+    require_each(file.location(), label, fields_for(soil, values), range, "layer");
     assign(soil, property, values);
 }
 
@@ -59,13 +61,14 @@ void read_properties(InputFile& file, Hru& hru) {
     read_property(file, "SOL_BD", hru, &SoilLayer::sol_bd);
     read_property(file, "SOL_AWC", hru, &SoilLayer::sol_awc);
     read_property(file, "SOL_K", hru, &SoilLayer::sol_k);
-    read_property(file, "SOL_CBN", hru, &SoilLayer::sol_cbn);
+    read_property(file, "SOL_CBN", hru, &SoilLayer::sol_cbn, at_least(0));  // below 0 the carbon cycle gives no number
     read_property(file, "SOL_CLAY", hru, &SoilLayer::sol_clay);
     read_property(file, "SOL_SILT", hru, &SoilLayer::sol_silt);
     read_property(file, "SOL_SAND", hru, &SoilLayer::sol_sand);
     read_property(file, "SOL_ROCK", hru, &SoilLayer::sol_rock);
     file.columns(layer_format, "SOL_ALB", hru.sol_alb);
     file.columns(layer_format, "USLE_K", hru.usle_k);
+    require_range(file.location(), "USLE_K", hru.usle_k, at_least(0));  // below 0 the soil loss is below none
 
     // The file may end from here on. No process uses the salinity before the carbonate, nor the pH after it.
     LayerValues carbonate;

@@ -46,7 +46,7 @@ void read_contents(InputFile& file, Impoundment& store, const ImpoundmentLabels&
     file.optional(labels.vol, store.vol);
     file.optional(labels.sed, store.sed);
     file.optional(labels.nsed, store.nsed);
-    file.optional(labels.k, store.k);
+    store.k = file.optional_real(labels.k, at_least(0));  // below 0 the bottom would give water
 }
 
 void read_quality(InputFile& file, Impoundment& store, const ImpoundmentLabels& labels) {
@@ -72,7 +72,7 @@ float read_settling_velocity(InputFile& file) {
 }
 
 void read_pond(InputFile& file, Pond& pond) {
-    file.optional("PND_FR", pond.fr);
+    pond.fr = file.optional_real("PND_FR", at_most(1));  // above 1 more water enters than the land yields
     file.optional("PND_PSA", pond.psa);
     file.optional("PND_PVOL", pond.pvol);
     file.optional("PND_ESA", pond.esa);
@@ -90,7 +90,7 @@ void read_pond(InputFile& file, Pond& pond) {
 }
 
 void read_wetland(InputFile& file, Wetland& wetland) {
-    file.optional("WET_FR", wetland.fr);
+    wetland.fr = file.optional_real("WET_FR", at_most(1));
     file.optional("WET_NSA", wetland.nsa);
     file.optional("WET_NVOL", wetland.nvol);
     file.optional("WET_MXSA", wetland.mxsa);

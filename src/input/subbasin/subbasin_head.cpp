@@ -55,14 +55,15 @@ void read_bands(InputFile& file, Subbasin& subbasin, SubbasinHead& head) {
     read_row(file, "ELEVB_FR", bands, &ElevationBand::elevb_fr);
     file.skip_heading();
     file.columns(row_format, "SNOEB", head.snoeb);
+    require_each(file.location(), "SNOEB", head.snoeb, at_least(0), "band");
     subbasin.plaps = file.real("PLAPS");
     subbasin.tlaps = file.real("TLAPS");
-    head.sno_hru = file.real("SNO_HRU");
+    head.sno_hru = file.real("SNO_HRU", at_least(0));
 }
 
 void read_tributary(InputFile& file, Tributary& tributary) {
     tributary.ch_s = positive_or(file.real("CH_S1"), 0.0001f);
-    tributary.ch_w = file.real("CH_W1");
+    tributary.ch_w = file.real("CH_W1", at_least(0));  // below 0 seepage raises the peak, and the sediment with it
     tributary.ch_k = file.real("CH_K1");
     tributary.ch_n = std::clamp(file.real("CH_N1"), 0.005f, 0.7f);
 }

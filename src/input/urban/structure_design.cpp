@@ -167,7 +167,11 @@ void bmpinit(Subbasin& subbasin, int number, const RunOptions& options, const St
         FilterSystem& system = subbasin.filter_systems(k);
         const std::string name = "system " + std::to_string(k);
         complete_system(system, claims.runoff(system.sf_fr, files.sfb, "SF_FR", name), options);
-        if (system.has_basin()) claims.land(system.sp_sa, files.sfb, "SP_SA", name);
+        if (system.has_basin()) {
+            claims.land(system.sp_sa, files.sfb, "SP_SA", name);
+            // Below 0 the basin's bottom would give water.
+            if (system.sp_k < 0) files.sfb.refuse("SP_K", "0 or more", system.sp_k, name);
+        }
         if (!system.has_filter()) continue;
         claims.land(system.ft_sa, files.sfb, "FT_SA", name);
         if (system.ft_por > 1) files.sfb.refuse("FT_POR", "at most 1", system.ft_por, name);

@@ -71,14 +71,16 @@ void readswq(InputFile& file, Reach& reach, const Basin& basin) {
 
 void readlwq(InputFile& file, Reservoir& reservoir) {
     const float volume = reservoir.res_vol;
-    const auto kilograms = [&](std::string_view label) { return file.optional_real(label) * volume / mg_l_per_kg_m3; };
+    const auto kilograms = [&](std::string_view label) {
+        return file.optional_real(label, at_least(0)) * volume / mg_l_per_kg_m3;
+    };
     file.optional_skip(2);
     reservoir.ires1 = file.optional_integer("IRES1");
     reservoir.ires2 = file.optional_integer("IRES2");
-    reservoir.psetlr(1) = file.optional_real("PSETLR1") / days_per_year;
-    reservoir.psetlr(2) = file.optional_real("PSETLR2") / days_per_year;
-    reservoir.nsetlr(1) = file.optional_real("NSETLR1") / days_per_year;
-    reservoir.nsetlr(2) = file.optional_real("NSETLR2") / days_per_year;
+    reservoir.psetlr(1) = file.optional_real("PSETLR1", at_least(0)) / days_per_year;
+    reservoir.psetlr(2) = file.optional_real("PSETLR2", at_least(0)) / days_per_year;
+    reservoir.nsetlr(1) = file.optional_real("NSETLR1", at_least(0)) / days_per_year;
+    reservoir.nsetlr(2) = file.optional_real("NSETLR2", at_least(0)) / days_per_year;
     reservoir.chlar = given_or(file.optional_real("CHLAR"), 1);
     reservoir.seccir = given_or(file.optional_real("SECCIR"), 1);
     reservoir.res_nutrients.orgp = kilograms("RES_ORGP");

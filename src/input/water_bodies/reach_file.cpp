@@ -68,7 +68,7 @@ void readrte(InputFile& file, Reach& reach, const Basin& basin) {
     reach.ch_s = positive_or(file.real("CH_S2"), 0.0001f);
     reach.ch_l2 = positive_or(file.real("CH_L2"), 0.001f);
     reach.ch_n = std::clamp(file.real("CH_N2"), 0.01f, 0.7f);
-    reach.ch_k = file.real("CH_K2");
+    reach.ch_k = file.real("CH_K2", at_least(0));
     reach.ch_cov1 = file.real("CH_COV1");
 
     reach.ch_cov2 = file.optional_real("CH_COV2");  // the file may end from here on

@@ -18,7 +18,7 @@ void read_size(InputFile& file, ReservoirWater& reservoir) {
     float evol = file.optional_real("RES_EVOL");
     float psa = file.optional_real("RES_PSA");
     float pvol = file.optional_real("RES_PVOL");
-    const float vol = file.optional_real("RES_VOL");
+    const float vol = file.optional_real("RES_VOL", at_least(0));
 
     const Levels spillways{{psa, pvol}, {esa, evol}};
     if (!spillways.hold_water()) pvol = positive_or(pvol, 60000.0f);
@@ -30,19 +30,20 @@ void read_size(InputFile& file, ReservoirWater& reservoir) {
 }
 
 void read_sediment(InputFile& file, ReservoirSediment& reservoir, int steps_per_day) {
-    reservoir.res_sed = file.optional_real("RES_SED") * t_m3_per_mg_l;
-    reservoir.res_nsed = file.optional_real("RES_NSED") * t_m3_per_mg_l;
+    reservoir.res_sed = file.optional_real("RES_SED", at_least(0)) * t_m3_per_mg_l;
+    reservoir.res_nsed = file.optional_real("RES_NSED", at_least(0)) * t_m3_per_mg_l;
     const float size = positive_or(file.optional_real("RES_D50"), 10.0f);  // micrometres
     reservoir.velsetlr = settling_velocity(size);
     reservoir.sed_stlr = std::exp(-0.184f * size / real(steps_per_day));
 }
 
 /// Two half years, each under a heading.
-Monthly<float> read_months(InputFile& file, std::string_view label, float factor) {
+Monthly<float> read_months(InputFile& file, std::string_view label, float factor, Range range = {}) {
     Monthly<float> months;
     for (const int first : {1, 7}) {
         file.optional_skip();
         file.optional(label, std::span(&months(first), 6));
+        for (int month = first; month < first + 6; ++month) require_range(file.location(), label, months(month), range);
     }
     for (float& value : months) value *= factor;
     return months;
@@ -65,7 +66,8 @@ Numbered<Monthly<float>> read_monthly_outflows(InputFile file, int nbyr) {
 
 /// Returns the name of the monthly outflow file.
 FileName read_outflow_rules(InputFile& file, ReservoirWater& reservoir) {
-    reservoir.iresco = static_cast<OutflowMethod>(file.optional_integer("IRESCO"));
+    const int method = file.optional_integer("IRESCO");
+    reservoir.iresco = static_cast<OutflowMethod>(require_range(file.location(), "IRESCO", method, 0, 4));
     reservoir.oflowmx = read_months(file, "OFLOWMX", seconds_per_day);
     reservoir.oflowmn = read_months(file, "OFLOWMN", seconds_per_day);
     reservoir.res_rr = file.optional_real("RES_RR") * seconds_per_day;
@@ -89,10 +91,10 @@ void readres(Parm& parm, const InputFolder& folder, InputFile& file, int number)
     reservoir.iyres = file.optional_integer("IYRES");
     read_size(file, reservoir);
     read_sediment(file, reservoir, parm.basin.routes_steps() ? parm.options.nstep : 1);
-    reservoir.res_k = file.optional_real("RES_K");
+    reservoir.res_k = file.optional_real("RES_K", at_least(0));
     const FileName monthly_outflow_file = read_outflow_rules(file, reservoir);
-    reservoir.wuresn = read_months(file, "WURESN", m3_per_volume_unit);
-    reservoir.wurtnf = file.optional_real("WURTNF");
+    reservoir.wuresn = read_months(file, "WURESN", m3_per_volume_unit, at_least(0));
+    reservoir.wurtnf = file.optional_real("WURTNF", any_share);  // more than 1 would return water never withdrawn
     reservoir.evrsv = positive_or(file.optional_real("EVRSV"), 0.6f);
     reservoir.oflowmn_fps = file.optional_real("OFLOWMN_FPS") * reservoir.res_pvol;
     const float target_share = file.optional_real("STARG_FPS");

@@ -29,9 +29,14 @@ struct Record {
         return std::span(date).last(frequency == Frequency::monthly ? 2 : 1);
     }
 
-    Loads loads() const {
+    /// A source may take water, but a negative load of anything else would leave the reach with less than nothing.
+    Loads loads(const Location& where) const {
         Loads result;
-        for (std::size_t n = 0; n < fields.size(); ++n) result[point_source_fields[n]] = fields[n];
+        result[point_source_fields[0]] = fields[0];
+        for (std::size_t n = 1; n < fields.size(); ++n) {
+            const std::string label = "load " + std::to_string(n + 1) + " of a point source";
+            result[point_source_fields[n]] = require_range(where, label, fields[n], at_least(0));
+        }
         return result;
     }
 };
@@ -99,7 +104,7 @@ Numbered<Loads> read_table(InputFile& file, Frequency frequency, const RunOption
     while (table.size() < options.nbyr * per_year && find_record(file)) {
         Record record;
         file.list_unless_ended("the date and loads of a point source", record.date_fields(frequency), record.fields);
-        table.add(record.loads());
+        table.add(record.loads(file.location()));
     }
     return table;
 }
@@ -118,7 +123,7 @@ Loads readcnst(InputFile& file) {
     file.skip(heading_lines, "the heading");
     Record record;
     file.list("the loads of a point source", record.fields);
-    return record.loads();
+    return record.loads(file.location());
 }
 
 }  // namespace morvandel

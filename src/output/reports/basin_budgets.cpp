@@ -4,7 +4,6 @@
 
 #include "formulas/units.h"
 #include "output/final_balance.h"
-#include "records/number_fields.h"
 
 namespace morvandel {
 namespace {
@@ -30,9 +29,8 @@ struct Lines {
     }
 
     void operator()(std::string_view label, float value, NumberField field, std::string_view own_unit) const {
-        std::string number(static_cast<std::size_t>(field.width), ' ');
-        write_fixed(number.data(), field.width, field.decimals, {&value, 1});
-        report.write_line(indent().append(label).append(number).append(own_unit));
+        const Format layout("(2a,f" + std::to_string(field.width) + "." + std::to_string(field.decimals) + ",a)");
+        report.write(layout, indent(), label, value, own_unit);
     }
 
     std::string indent() const { return std::string(static_cast<std::size_t>(column - 1), ' '); }

@@ -1,6 +1,9 @@
 #include "output/reports/standard_report.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
 #include "output/title_block.h"
 
@@ -13,6 +16,12 @@ constexpr std::array basin_columns{precipitation,  surface_runoff,   lateral_flo
                                    tile_flow,      soil_water,       evapotranspiration, potential_et,     water_yield,
                                    sediment_yield, runoff_nitrate,   lateral_nitrate,    leached_nitrate,  n_uptake,
                                    organic_n,      runoff_soluble_p, organic_p,          tile_nitrate};
+
+/// The words of the heading above each of them.
+constexpr std::array<std::string_view, basin_columns.size()> basin_headings{
+    "PREC",     "SURQ",      "LATQ",        "GWQ",       "PERCOLATE", "TILE Q",   "SW",
+    "ET",       "PET",       "WATER YIELD", "SED YIELD", "NO3 SURQ",  "NO3 LATQ", "NO3 PERC",
+    "NO3 CROP", "N ORGANIC", "P SOLUBLE",   "P ORGANIC", "TILENO3"};
 
 const Format year_title("('Annual Summary for Watershed in year ',i4,' of simulation',/)");
 const Format basin_heading(
@@ -60,6 +69,11 @@ void write_basin_line(const Parm& parm, const Period& period, OutputFiles& files
     std::ranges::transform(basin_columns, values.begin(), [&](WatershedSum slot) { return sums[slot]; });
     if (period.span == Period::year) report->write_line();
     report->write(period.span == Period::day ? day_line : period_line, period.number, values);
+    files.checks.check(*report, [&](int field) {
+        const auto column = static_cast<std::size_t>(field - 2);
+        const std::string_view heading = field == 1 ? "TIME" : basin_headings.at(column);
+        return FieldMeaning{std::string(heading), "the watershed", time_of(period)};
+    });
 }
 
 }  // namespace morvandel

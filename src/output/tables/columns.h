@@ -95,6 +95,18 @@ struct Columns {
         return values;
     }
 
+    /// The heading of the column at `place` among those of `selection`, from 1; after them, that of the year that
+    /// ends a dated row.
+    std::string_view printed_heading(std::span<const int> selection, int place) const {
+        const auto index = static_cast<std::size_t>(place - 1);
+        return index < selection.size() ? (*this)(selection[index]).heading() : "YEAR";
+    }
+
+    /// Likewise when all are printed.
+    std::string_view printed_heading(int place) const {
+        return place <= static_cast<int>(count) ? (*this)(place).heading() : "YEAR";
+    }
+
     std::string headings() const {
         std::string line;
         for (const Column<Row>& column : all) line += column.heading();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "output/period.h"
+#include "output/result_checks.h"
 #include "records/writing/output_file.h"
 
 // What the tables have in common on the page.
@@ -41,6 +45,21 @@ void end_dated_row(OutputFile& file, const Period& period);
 
 /// Ends a row of an HRU, a reach or a reservoir: with the year in a project with adjusted input.
 void end_row(OutputFile& file, const RunOptions& options, const Period& period);
+
+/// Names a field of a row of a table for a message. `labels` are the headings of the fields before its columns, and
+/// `heading` gives that of a column by its place among those printed, from 1.
+template <class Heading>
+FieldMeaning field_of_row(int field, std::span<const std::string_view> labels, const Heading& heading,
+                          std::string object, const Period& period) {
+    const auto count = static_cast<int>(labels.size());
+    std::string column(field <= count ? labels[static_cast<std::size_t>(field - 1)] : heading(field - count));
+    return {std::move(column), std::move(object), time_of(period)};
+}
+
+/// "HRU 3"
+inline std::string object_name(std::string_view kind, int number) {
+    return std::string(kind) + " " + std::to_string(number);
+}
 
 /// The name of an HRU's land cover in four characters, or `bare` if it has none.
 inline std::string_view cover_name(const Hru& hru, const Databases& databases, std::string_view bare) {

@@ -159,4 +159,13 @@ float require_range(const Location& where, std::string_view label, float value, 
     throw Error(where, "expected " + wanted + " for " + std::string(label) + ", found " + to_text(value));
 }
 
+void require_each(const Location& where, std::string_view label, std::span<const float> values, Range range,
+                  std::string_view field) {
+    for (std::size_t n = 0; n < values.size(); ++n) {
+        if (range.holds(values[n])) continue;
+        require_range(where, std::string(label) + " of " + std::string(field) + " " + std::to_string(n + 1), values[n],
+                      range);
+    }
+}
+
 }  // namespace morvandel

@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,10 @@ struct Range {
 
 constexpr Range at_least(float lowest) {
     return {lowest, std::numeric_limits<float>::infinity()};
+}
+
+constexpr Range at_most(float highest) {
+    return {-std::numeric_limits<float>::infinity(), highest};
 }
 
 constexpr Range from_to(float lowest, float highest) {
@@ -173,5 +178,9 @@ int require_range(const Location& where, std::string_view label, int value, int 
 
 /// Returns `value`, or fails at `where` if `range` does not hold it.
 float require_range(const Location& where, std::string_view label, float value, Range range);
+
+/// Fails at `where` at the first of `values`, the fields of a row, that `range` does not hold: "SNOEB of band 3".
+void require_each(const Location& where, std::string_view label, std::span<const float> values, Range range,
+                  std::string_view field);
 
 }  // namespace morvandel

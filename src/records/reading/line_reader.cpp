@@ -6,6 +6,12 @@
 #include <utility>
 
 namespace morvandel {
+namespace {
+
+/// Some editors begin a file with it. It is no part of the text.
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+}  // namespace
 
 LineReader::LineReader(std::string name, Stream stream) : name_(std::move(name)), stream_(std::move(stream)) {}
 
@@ -21,6 +27,10 @@ std::optional<std::string_view> LineReader::next() {
     const auto unread = [this] { return std::string_view(buffer_.get() + next_start_, size_ - next_start_); };
     std::size_t length = unread().find('\n');
     while (length == std::string_view::npos && refill()) length = unread().find('\n');
+    if (line_ == 0 && unread().starts_with(byte_order_mark)) {
+        next_start_ += byte_order_mark.size();
+        length = unread().find('\n');
+    }
 
     met_end_ = unread().empty();
     if (met_end_) return std::nullopt;

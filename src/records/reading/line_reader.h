@@ -25,7 +25,8 @@ public:
     /// The lines of the first `size` bytes at `text`, and then those that `rest` gives, if it is open.
     LineReader(std::string name, std::unique_ptr<char[]> text, std::size_t size, Stream rest = {});
 
-    /// The next line without its LF or CR LF, valid until the next call; empty at the end of the file.
+    /// The next line without its LF or CR LF, and the first without a UTF-8 byte-order mark. Valid until the next call;
+    /// empty at the end of the file.
     std::optional<std::string_view> next();
 
     /// Makes `next` give the line that it just gave once more.

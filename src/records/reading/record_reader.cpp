@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
 #include "records/number_fields.h"
 #include "records/text.h"
@@ -40,7 +41,7 @@ ReadResult fill(Reader& reader, Targets targets) {
                 ++result.position;
                 continue;
             }
-            result.expected = kind_of(target);
+            result.expected = reader.expected(target);
             if (result.status == ReadStatus::bad_value) result.found = reader.found();
             return false;
         }
@@ -72,6 +73,11 @@ public:
     }
 
     std::string found() const { return in_quotes(value_); }
+
+    template <class Target>
+    static const char* expected(const Target& target) {
+        return kind_of(target);
+    }
 
 private:
     static bool is_quote(char c) { return c == '\'' || c == '"'; }
@@ -139,8 +145,11 @@ public:
             throw std::logic_error("a variable does not fit the kind of its field");
         }
         cut(static_cast<std::size_t>(field_->width));
-        if (const std::size_t comma = text_.find(','); comma != std::string_view::npos) {  // it ends a number early
-            text_ = text_.substr(0, comma);
+        decimal_comma_ = false;
+        if (const std::size_t comma = text_.find(','); comma != std::string_view::npos) {
+            decimal_comma_ = is_decimal_comma(text_, comma);
+            if (decimal_comma_) return ReadStatus::bad_value;
+            text_ = text_.substr(0, comma);  // it ends the number early
             column_ = start_ + comma + 1;
         }
         return store(target, text_, field_->digits) ? ReadStatus::ok : ReadStatus::bad_value;
@@ -165,7 +174,22 @@ public:
         return in_quotes(trimmed(text_)) + " in columns " + std::to_string(start_ + 1) + "-" + std::to_string(column_);
     }
 
+    template <class Target>
+    const char* expected(const Target& target) const {
+        return decimal_comma_ && std::is_same_v<Target, float> ? "a number with a decimal point" : kind_of(target);
+    }
+
 private:
+    /// A comma between the digits of a number that has no point yet is meant as its point, as some locales write it.
+    /// After a point, or apart from the digits, it closes the number.
+    static bool is_decimal_comma(std::string_view field, std::size_t comma) {
+        const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+        if (comma == 0 || comma + 1 == field.size() || !is_digit(field[comma - 1]) || !is_digit(field[comma + 1])) {
+            return false;
+        }
+        return field.substr(0, comma).find_first_not_of(" +-0123456789") == std::string_view::npos;
+    }
+
     void next_line() {
         const std::optional<std::string_view> line = lines_.next();
         has_line_ = line.has_value();
@@ -219,6 +243,7 @@ private:
     std::size_t next_ = 0;
     const Edit* field_ = nullptr;
     int uses_left_ = 0;
+    bool decimal_comma_ = false;  ///< in the field last cut
 };
 
 }  // namespace

@@ -24,8 +24,9 @@ struct ReadResult {
 /// commas in a row leave a target as it is, and a slash leaves all that remain.
 ReadResult read_free_format(LineReader& lines, Targets targets);
 
-/// Fixed columns. A line that is too short counts as filled with blanks, and a blank number is 0. A text gets the
-/// whole field with its blanks; under a bare `a`, the rest of the line.
+/// Fixed columns. A line that is too short counts as filled with blanks, and a blank number is 0. A comma in a number
+/// ends its field early, unless it stands for the decimal point: then the number is a bad value. A text gets the whole
+/// field with its blanks; under a bare `a`, the rest of the line.
 ReadResult read_fixed_columns(LineReader& lines, const Format& format, Targets targets);
 
 }  // namespace morvandel

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/file_name.h"
 #include "records/stream.h"
@@ -47,6 +48,13 @@ public:
     }
 
     void write_line(std::string_view text = {});
+
+    /// The numbers that its fields could not show since the last call; see `RecordWriter`.
+    bool has_misprints() const { return records_.has_misprints(); }
+    std::vector<Misprint> take_misprints() { return records_.take_misprints(); }
+
+    /// As it was opened; empty for a file that was never opened.
+    const std::string& name() const { return name_; }
 
     /// What has not gone to the disk yet. For a file that was never opened this is all that was written to it.
     std::string_view pending() const { return records_.content(); }

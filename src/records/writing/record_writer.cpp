@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -30,6 +31,22 @@ std::string_view bytes_of(const Value& value) {
     return std::visit([](const auto& content) { return bytes_of(content); }, value.content);
 }
 
+/// The real numbers of a value.
+std::span<const float> reals_of(const Value& value) {
+    if (const auto* numbers = std::get_if<std::span<const float>>(&value.content)) return *numbers;
+    if (const auto* number = std::get_if<float>(&value.content)) return {number, 1};
+    return {};
+}
+
+/// How many numbers a value holds; a text counts as one.
+int numbers_in(const Value& value) {
+    if (const auto* numbers = std::get_if<std::span<const int>>(&value.content))
+        return static_cast<int>(numbers->size());
+    if (const auto* numbers = std::get_if<std::span<const float>>(&value.content))
+        return static_cast<int>(numbers->size());
+    return 1;
+}
+
 [[noreturn]] void mismatch() {
     throw std::logic_error("a value does not fit the kind of its field");
 }
@@ -51,7 +68,11 @@ public:
     void operator()(int number) {
         const Edit& field = next_field();
         if (field.kind != Edit::Kind::integer) mismatch();
-        write_integer(claim(field), field.width, field.digits, number);
+        const int place = ++writer_.fields_on_line_;
+        char* const at = claim(field);
+        if (!write_integer(at, field.width, field.digits, number)) [[unlikely]] {
+            writer_.note(Misprint::Kind::too_wide, number, place, at);
+        }
     }
 
     void operator()(float number) { (*this)(std::span<const float>(&number, 1)); }
@@ -62,7 +83,11 @@ public:
             const Edit& field = next_field();
             const std::size_t count = std::min(numbers.size(), static_cast<std::size_t>(uses_left_) + 1);
             uses_left_ -= static_cast<int>(count) - 1;
-            writer_of(field)(claim(field, count), field.width, field.digits, numbers.first(count));
+            char* const fields = claim(field, count);
+            if (!writer_of(field)(fields, field.width, field.digits, numbers.first(count))) [[unlikely]] {
+                note_each(fields, field.width, numbers.first(count));
+            }
+            writer_.fields_on_line_ += static_cast<int>(count);
             numbers = numbers.subspan(count);
         }
     }
@@ -71,7 +96,8 @@ public:
     void operator()(std::string_view text) {
         const Edit& field = next_field();
         if (field.kind != Edit::Kind::text) mismatch();
-        if (field.width == 0) return writer_.put(text);
+        ++writer_.fields_on_line_;
+        if (field.width == 0) return writer_.put_text(text);
         const auto width = static_cast<std::size_t>(field.width);
         text = text.substr(0, width);
         std::copy(text.begin(), text.end(), std::fill_n(claim(field), width - text.size(), ' '));
@@ -92,6 +118,19 @@ public:
     }
 
 private:
+    /// Finds the fields that could not show their numbers.
+    void note_each(const char* fields, int width, std::span<const float> numbers) {
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            const int place = writer_.fields_on_line_ + static_cast<int>(k) + 1;
+            const char* const at = fields + k * static_cast<std::size_t>(width);
+            if (!std::isfinite(numbers[k])) {
+                writer_.note(Misprint::Kind::not_finite, numbers[k], place, at);
+            } else if (*at == '*') {
+                writer_.note(Misprint::Kind::too_wide, numbers[k], place, at);
+            }
+        }
+    }
+
     char* claim(const Edit& field, std::size_t count = 1) {
         return writer_.claim(count * static_cast<std::size_t>(field.width));
     }
@@ -147,7 +186,7 @@ void RecordWriter::write_part(const Format& format, Values values) {
 }
 
 void RecordWriter::write_line(std::string_view text) {
-    put(text);
+    put_text(text);
     end_line();
 }
 
@@ -155,9 +194,20 @@ void RecordWriter::write_unformatted(Values values) {
     std::uint32_t length = 0;
     for (const Value& value : values) length += static_cast<std::uint32_t>(bytes_of(value).size());
     put(bytes_of(length));
-    for (const Value& value : values) put(bytes_of(value));
+    for (const Value& value : values) {
+        put(bytes_of(value));
+        const std::span<const float> reals = reals_of(value);
+        for (std::size_t k = 0; k < reals.size(); ++k) {
+            const int place = fields_on_line_ + static_cast<int>(k) + 1;
+            if (!std::isfinite(reals[k])) [[unlikely]]
+                note(Misprint::Kind::not_finite, reals[k], place, nullptr);
+        }
+        fields_on_line_ += numbers_in(value);
+    }
     put(bytes_of(length));
     line_start_ = end_;
+    ++lines_;
+    fields_on_line_ = 0;
 }
 
 char* RecordWriter::claim(std::size_t width) {
@@ -173,10 +223,22 @@ void RecordWriter::put(std::string_view bytes) {
     if (!bytes.empty()) std::copy(bytes.begin(), bytes.end(), claim(bytes.size()));
 }
 
+void RecordWriter::put_text(std::string_view text) {
+    put(text);
+    lines_ += static_cast<int>(std::ranges::count(text, '\n'));
+}
+
 void RecordWriter::end_line() {
     position_ = end_;
     *claim(1) = '\n';
     line_start_ = end_;
+    ++lines_;
+    fields_on_line_ = 0;
+}
+
+void RecordWriter::note(Misprint::Kind kind, double value, int field, const char* at) {
+    const char* const line = buffer_.data() + line_start_;
+    misprints_.push_back({kind, value, lines_ + 1, field, at ? std::string(line, at) : std::string()});
 }
 
 }  // namespace morvandel

@@ -1,6 +1,7 @@
 #include "routing/channel/route.h"
 
 #include <span>
+#include <utility>
 
 #include "formulas/numbers.h"
 #include "routing/channel/flow.h"
@@ -27,6 +28,21 @@ float mean_in_step(const Series& hourly, int k, int step_minutes) {
     return sum / real(last - first + 1);
 }
 
+/// Water that transfers have brought joins the inflow, spread evenly over the steps, so that it is routed like the
+/// rest. It brings no loads, and takes the temperature of the water that it joins.
+void receive_transferred(Reach& reach, ReachDay& day) {
+    const float water = std::exchange(reach.transferred, 0.0f);
+    if (water <= 0) return;
+    const auto join = [](Loads& flow, float volume) {
+        Loads brought;
+        brought[Load::water] = volume;
+        brought[Load::temperature] = flow[Load::temperature];
+        flow = mixed(flow, brought);
+    };
+    join(day.inflow, water);
+    for (ReachStep& step : day.steps) join(step.inflow, water / real(day.steps.size()));
+}
+
 /// Starts the day with a copy of the `share` of the inflow that enters the channel, since the outflow may be written to
 /// the same location. The weather is that of the subbasin's first HRU.
 void rchinit(Reach& reach, ReachDay& day, const Hydrograph& inflow, float share, std::span<const Hru> hrus,
@@ -38,6 +54,7 @@ void rchinit(Reach& reach, ReachDay& day, const Hydrograph& inflow, float share,
     day.rchwtr = reach.rchstor;
     day.inflow = share_of(inflow.varoute, share);
     for (int k = 1; k <= day.steps.size(); ++k) day.steps(k).inflow = share_of(inflow.hhvaroute(k), share);
+    receive_transferred(reach, day);
     if (hrus.empty()) return;
 
     const Hru& first = hrus.front();

@@ -81,8 +81,10 @@ void lakeq(Reservoir& reservoir, ReservoirDay& day, const Loads& inflow) {
 
     day.reactb = draw(bed, rates.bed_rea * bed);
     day.bury = draw(bed, rates.bed_bry * bed / rates.bed_act);
-    day.solpesto = draw(water, dissolved * day.resflwo * water / volume);
-    day.sorpesto = draw(water, (1 - dissolved) * day.resflwo * water / volume);
+    // The outflow leaves from the water as it stood before the release.
+    const float mixed = volume + day.resflwo;
+    day.solpesto = draw(water, dissolved * day.resflwo * water / mixed);
+    day.sorpesto = draw(water, (1 - dissolved) * day.resflwo * water / mixed);
 
     water = zero_below(water, trace);
     bed = zero_below(bed, trace);

@@ -21,7 +21,8 @@ void seep(Parm& parm, const Subbasin& subbasin, float volume) {
     for (Hru& hru : parm.hrus_of(subbasin)) hru.shallst += depth;
 }
 
-/// Bacteria and metals pass in full; temperature and oxygen are not followed through a reservoir.
+/// Metals pass in full, and bacteria at the concentration with which they arrive, but no more of them than arrived:
+/// the reservoir keeps none. Temperature and oxygen are not followed through a reservoir.
 Loads outflow_of(const ReservoirDay& day, const Loads& inflow) {
     Loads outflow;
     outflow[Load::water] = day.resflwo;
@@ -35,10 +36,11 @@ Loads outflow_of(const ReservoirDay& day, const Loads& inflow) {
     outflow[Load::chlorophyll] = day.reschlao;
     outflow[Load::soluble_pesticide] = day.solpesto;
     outflow[Load::sorbed_pesticide] = day.sorpesto;
-    for (const Load load :
-         {Load::persistent_bacteria, Load::less_persistent_bacteria, Load::metal1, Load::metal2, Load::metal3}) {
-        outflow[load] = inflow[load];
+    const float diluted = day.resflwo > day.resflwi ? day.resflwi / day.resflwo : 1;
+    for (const Load load : {Load::persistent_bacteria, Load::less_persistent_bacteria}) {
+        outflow[load] = inflow[load] * diluted;
     }
+    for (const Load load : {Load::metal1, Load::metal2, Load::metal3}) outflow[load] = inflow[load];
     return outflow;
 }
 

@@ -75,12 +75,15 @@ bool follows_a_record(const Reservoir& reservoir) {
     return reservoir.iresco == OutflowMethod::measured_monthly || reservoir.iresco == OutflowMethod::measured_daily;
 }
 
-/// Lets the `planned` water go, within the month's limits, and serves the withdrawal. Water above the emergency
-/// spillway goes over it whatever a record says.
+/// Lets the `planned` water go, within the month's limits, and serves the withdrawal. The largest outflow is that of
+/// the outlet, and holds back none of the water above the emergency spillway; a record keeps none of it either.
 void release(Reservoir& reservoir, ReservoirDay& period, float planned, int month, float steps) {
+    const float above_spillway = reservoir.res_vol - reservoir.res_evol;
     float outflow = std::max(planned, reservoir.oflowmn(month) / steps);
-    if (reservoir.oflowmx(month) > 0) outflow = std::min(outflow, reservoir.oflowmx(month) / steps);
-    if (follows_a_record(reservoir)) outflow = std::max(outflow, reservoir.res_vol - reservoir.res_evol);
+    if (reservoir.oflowmx(month) > 0) {
+        outflow = std::min(outflow, std::max(reservoir.oflowmx(month) / steps, above_spillway));
+    }
+    if (follows_a_record(reservoir)) outflow = std::max(outflow, above_spillway);
     period.resflwo = draw(reservoir.res_vol, outflow);
     period.resflwo += draw(reservoir.res_vol, reservoir.wuresn(month) / steps) * reservoir.wurtnf;
 }

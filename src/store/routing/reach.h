@@ -21,12 +21,13 @@ struct ReachWater : ChannelShape {
     float rch_dakm = 0;     ///< drainage area, km2
     Monthly<float> wurch;   ///< withdrawal, 10^4 m3/day
 
-    float rchstor = 0;   ///< water in the channel, m3
-    float bankst = 0;    ///< water in the banks, m3
-    float flwin = 0;     ///< inflow of the last Muskingum step, m3
-    float flwout = 0;    ///< outflow of the last Muskingum step, m3
-    float vel_chan = 0;  ///< the day's velocity, m/s
-    float dep_chan = 0;  ///< the day's depth, m
+    float rchstor = 0;      ///< water in the channel, m3
+    float transferred = 0;  ///< water that transfers have brought since the reach was last routed, m3
+    float bankst = 0;       ///< water in the banks, m3
+    float flwin = 0;        ///< inflow of the last Muskingum step, m3
+    float flwout = 0;       ///< outflow of the last Muskingum step, m3
+    float vel_chan = 0;     ///< the day's velocity, m/s
+    float dep_chan = 0;     ///< the day's depth, m
 };
 
 /// What the banks or the bed are made of.

@@ -179,6 +179,29 @@ TEST(RouteCommand, GivesOverlandOrganicNitrogenToTheHumusOfTheCarbonModel) {
     EXPECT_FLOAT_EQ(top.sol_n, 100 * 0.5f / 1.5e6f) << "per cent of the soil's mass";
 }
 
+TEST(RouteCommand, RoutesTransferredWaterWithItsInflowByEveryMethod) {
+    for (const int minutes : {0, 60}) {
+        for (const FlowRouting method : both_methods) {
+            SCOPED_TRACE(testing::Message() << minutes << " min, method " << int(method));
+            OneReach transferred(minutes, method);
+            transferred.reach().transferred = 43200;
+            transferred.feed(Load::water, 86400);
+            transferred.feed(Load::persistent_bacteria, 9);
+            OneReach joined(minutes, method);
+            joined.feed(Load::water, 86400 + 43200);
+            joined.feed(Load::persistent_bacteria, 9 * 86400.0f / (86400 + 43200));  // as many, in more water
+            for (OneReach* river : {&transferred, &joined}) {
+                river->feed(Load::nitrate, 100);
+                river->run();
+            }
+            EXPECT_EQ(transferred.outflow().varoute.values, joined.outflow().varoute.values);
+            EXPECT_EQ(transferred.reach().rchdy.values, joined.reach().rchdy.values);
+            EXPECT_EQ(transferred.reach().rchstor, joined.reach().rchstor);
+            EXPECT_EQ(transferred.reach().transferred, 0);
+        }
+    }
+}
+
 TEST(RouteCommand, MayWriteItsOutflowOverItsInflow) {
     for (const int minutes : {0, 60}) {
         OneReach apart(minutes);

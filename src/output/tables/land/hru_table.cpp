@@ -104,6 +104,7 @@ static_assert(columns.all.size() == hru_column_count);
 constexpr int dictionary_start = 43;
 
 const Format labels("(a4,i5,1x,a5,a7,i5,1x,i4,1x)");
+constexpr std::array<std::string_view, 8> label_names{"LULC", "HRU", "GIS", "GIS", "SUB", "MGT", "MON", "AREAkm2"};
 const PeriodField period_field(4);
 const Format area_and_values("(e10.5,66f10.3,1x,e10.5,1x,e10.5,8e10.3)");
 
@@ -117,13 +118,17 @@ CropFigures crop_figures(const Hru& hru, const Period& period) {
     return {biomass, hru.laiday, (1 - hru.rwt) * biomass * hru.hvstiadj};
 }
 
-void write_row(OutputFile& file, const Parm& parm, const Hru& hru, const Period& period,
+void write_row(OutputFile& file, ResultChecks& checks, const Parm& parm, const Hru& hru, const Period& period,
                std::span<const float> values) {
     file.write_part(labels, cover_name(hru, parm.databases, "NOCR"), hru.number, hru.subnum, hru.hruno, hru.hru_sub,
                     hru.nmgt);
     period_field.write(file, period);
     file.write_part(area_and_values, hru.hru_km, values);
     end_row(file, parm.options, period);
+    checks.check(file, [&](int field) {
+        const auto heading = [&](int place) { return columns.printed_heading(parm.options.ipdvas, place); };
+        return field_of_row(field, label_names, heading, object_name("HRU", hru.number), period);
+    });
 }
 
 }  // namespace
@@ -143,7 +148,7 @@ void hruday(const Parm& parm, const Hru& hru, const HruDay& day, OutputFiles& fi
     Row row{{hru, hru_day_sums(hru, day)}, {hru.bio_ms / kg_per_ton, hru.laiday, day.yield / kg_per_ton}};
     row.sums[irrigation] = day.aird;
     const auto values = columns.values(row, parm.options.ipdvas);
-    write_row(*file, parm, hru, this_day(parm), values);
+    write_row(*file, files.checks, parm, hru, this_day(parm), values);
     if (parm.options.ia_b && is_ordinary_first_pass(parm)) {
         files.outputb_hru.write_unformatted(hru.number, hru.hrugis, hru.hru_sub, hru.nmgt, parm.calendar.iida,
                                             hru.hru_km, values);
@@ -157,7 +162,7 @@ void write_hru_rows(const Parm& parm, const Period& period, OutputFiles& files) 
     for (const Hru& hru : parm.hrus) {
         if (!hru.printed) continue;
         const Row row{{hru, period.sums(hru.hrumono, hru.hruyro, hru.hruaao), days}, crop_figures(hru, period)};
-        write_row(*file, parm, hru, period, columns.values(row, parm.options.ipdvas));
+        write_row(*file, files.checks, parm, hru, period, columns.values(row, parm.options.ipdvas));
     }
 }
 

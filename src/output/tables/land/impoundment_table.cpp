@@ -69,6 +69,7 @@ constexpr Columns columns{std::to_array<Column<Row>>({
 })};
 
 const Format labels("(a4,i5,1x,i8,1x,i4,1x,i4,1x)");
+constexpr std::array<std::string_view, 7> label_names{"LULC", "HRU", "GIS", "SUB", "MGT", "MON", "AREAkm2"};
 const PeriodField period_field(4);
 const Format area_and_values("(8f10.3,e10.4,13f10.3,e10.4,13f10.3,e10.4,5f10.3)");
 
@@ -89,12 +90,17 @@ Concentrations concentrations(const Impoundment& body) {
             .chlorophyll = of(body.chla)};
 }
 
-void write_row(OutputFile& file, const Parm& parm, const Hru& hru, const Period& period,
+void write_row(OutputFiles& files, const Parm& parm, const Hru& hru, const Period& period,
                const Slots<ImpoundmentSum>& sums, const Slots<HruSum>& land) {
+    OutputFile& file = files.output_wtr;
     const Row row{{hru, sums}, land, concentrations(hru.pnd), concentrations(hru.wet)};
     file.write_part(labels, cover_name(hru, parm.databases, "BARR"), hru.number, hru.hrugis, hru.hru_sub, hru.nmgt);
     period_field.write(file, period);
     file.write(area_and_values, hru.hru_km, columns.values(row));
+    files.checks.check(file, [&](int field) {
+        const auto heading = [](int place) { return columns.printed_heading(place); };
+        return field_of_row(field, label_names, heading, object_name("HRU", hru.number), period);
+    });
 }
 
 }  // namespace
@@ -105,14 +111,14 @@ void start_impoundment_table(const Parm& parm, OutputFiles& files) {
 
 void impndday(const Parm& parm, const Hru& hru, const HruDay& day, OutputFiles& files) {
     if (!parm.options.iwtr || !has_row(hru)) return;
-    write_row(files.output_wtr, parm, hru, this_day(parm), impoundment_day_sums(hru, day), hru_day_sums(hru, day));
+    write_row(files, parm, hru, this_day(parm), impoundment_day_sums(hru, day), hru_day_sums(hru, day));
 }
 
 void write_impoundment_rows(const Parm& parm, const Period& period, OutputFiles& files) {
     if (!parm.options.iwtr) return;
     for (const Hru& hru : parm.hrus) {
         if (!has_row(hru)) continue;
-        write_row(files.output_wtr, parm, hru, period, period.sums(hru.wtrmon, hru.wtryr, hru.wtraa),
+        write_row(files, parm, hru, period, period.sums(hru.wtrmon, hru.wtryr, hru.wtraa),
                   period.sums(hru.hrumono, hru.hruyro, hru.hruaao));
     }
 }

@@ -1,5 +1,6 @@
 #include "output/tables/land/pesticide_table.h"
 
+#include "output/tables/layout.h"
 #include "output/title_block.h"
 
 namespace morvandel {
@@ -30,7 +31,8 @@ float total_load(const Hru& hru, const Period& period) {
     return total;
 }
 
-void write_row(OutputFile& file, const Hru& hru, const Period& period) {
+void write_row(OutputFiles& files, const Parm& parm, const Hru& hru, const Period& period) {
+    OutputFile& file = files.output_pst;
     switch (period.span) {
         case Period::year: file.write_part(year_labels, hru.number, period.calendar_year); break;
         case Period::average: file.write_part(average_labels, hru.number, period.years); break;
@@ -41,6 +43,14 @@ void write_row(OutputFile& file, const Hru& hru, const Period& period) {
         file.write_part(load_pair, loads[HruPesticideSum::dissolved], loads[HruPesticideSum::sorbed]);
     }
     file.write_line();
+    files.checks.check(file, [&](int field) {
+        const int labels = period.span == Period::day || period.span == Period::month ? 3 : 2;
+        if (field <= labels) return FieldMeaning{"HRU YEAR MON", object_name("HRU", hru.number), time_of(period)};
+        const int pesticide = parm.watershed.pesticides((field - labels + 1) / 2).npno;
+        const char* load = (field - labels) % 2 == 1 ? " SOLUBLE mg" : " SORBED mg";
+        return FieldMeaning{parm.databases.pesticides(pesticide).pname + load, object_name("HRU", hru.number),
+                            time_of(period)};
+    });
 }
 
 }  // namespace
@@ -74,7 +84,7 @@ void write_pesticide_rows(const Parm& parm, const Period& period, OutputFiles& f
     const bool average = period.span == Period::average;
     if (average) files.output_pst.write_line("Average Annual Loadings");
     for (const Hru& hru : parm.hrus) {
-        if (hru.hrupest && (average || total_load(hru, period) > 0)) write_row(files.output_pst, hru, period);
+        if (hru.hrupest && (average || total_load(hru, period) > 0)) write_row(files, parm, hru, period);
     }
 }
 

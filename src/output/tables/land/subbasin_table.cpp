@@ -50,15 +50,21 @@ constexpr std::string_view label_headings = "       SUB      GIS  MON   AREAkm2"
 constexpr int dictionary_start = 35;
 
 const Format labels("('BIGSUB',i4,1x,i8,1x)");
+constexpr std::array<std::string_view, 4> label_names{"SUB", "GIS", "MON", "AREAkm2"};
 const PeriodField period_field(4);
 const Format day_values("(e10.5,18e10.3,1x,e10.5,3e10.3)");
 const Format period_values("(e10.5,18f10.3,1x,e10.5,3e10.3)");
 
-void write_row(OutputFile& file, int number, const Subbasin& subbasin, const Period& period,
-               std::span<const float> values) {
+void write_row(OutputFiles& files, const Parm& parm, int number, const Period& period, std::span<const float> values) {
+    OutputFile& file = files.output_sub;
+    const Subbasin& subbasin = parm.subbasins(number);
     file.write_part(labels, number, subbasin.subgis);
     period_field.write(file, period);
     file.write(period.span == Period::day ? day_values : period_values, subbasin.sub_km, values);
+    files.checks.check(file, [&](int field) {
+        const auto heading = [&](int place) { return columns.printed_heading(parm.options.ipdvab, place); };
+        return field_of_row(field, label_names, heading, object_name("subbasin", number), period);
+    });
 }
 
 }  // namespace
@@ -75,7 +81,7 @@ void subday(const Parm& parm, int number, OutputFiles& files) {
                                per_hectare(subbasin.sub_dox, area)};
     const Row row{{subbasin, subbasin_day_sums(subbasin, area)}, quality};
     const auto values = columns.values(row, parm.options.ipdvab);
-    write_row(files.output_sub, number, subbasin, this_day(parm), values);
+    write_row(files, parm, number, this_day(parm), values);
     if (parm.options.ia_b) {
         files.outputb_sub.write_unformatted(number, subbasin.subgis, parm.calendar.iida, subbasin.sub_km, values);
     }
@@ -85,7 +91,7 @@ void write_subbasin_rows(const Parm& parm, const Period& period, OutputFiles& fi
     for (int number = 1; number <= parm.subbasins.size(); ++number) {
         const Subbasin& subbasin = parm.subbasins(number);
         const Row row{{subbasin, period.sums(subbasin.submono, subbasin.subyro, subbasin.subaao)}};
-        write_row(files.output_sub, number, subbasin, period, columns.values(row, parm.options.ipdvab));
+        write_row(files, parm, number, period, columns.values(row, parm.options.ipdvab));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "output/tables/routing/reach_table.h"
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "formulas/units.h"
 #include "output/tables/columns.h"
@@ -89,6 +92,8 @@ constexpr std::string_view step_label_headings = "       RCH      GIS   DAY   DE
 constexpr int dictionary_start = 38;
 
 const Format labels("('REACH ',i4,1x,i8,1x)");
+constexpr std::array<std::string_view, 4> label_names{"RCH", "GIS", "MON", "AREAkm2"};
+constexpr std::array<std::string_view, 5> step_label_names{"RCH", "GIS", "DAY", "DET", "AREAkm2"};
 const PeriodField period_field(5);
 const Format area_and_values("(46e12.4)");
 const Format step_area_and_values("(1x,i5,46e12.4)");
@@ -97,13 +102,18 @@ bool prints_steps(const Parm& parm) {
     return parm.options.iprint == PrintCode::steps && parm.basin.routes_steps();
 }
 
-void write_step_rows(const Parm& parm, const Period& day, OutputFile& file) {
+void write_step_rows(const Parm& parm, const Period& day, OutputFile& file, ResultChecks& checks) {
     for (int number = 1; number <= parm.reaches.size(); ++number) {
         const Reach& reach = parm.reaches(number);
         for (int step = 1; step <= reach.rchhr.size(); ++step) {
             const Row row{{reach, reach.rchhr(step)}};
             write_reach_labels(file, parm, number, day);
             file.write(step_area_and_values, step, reach.rch_dakm, columns.values(row, parm.options.ipdvar));
+            checks.check(file, [&](int field) {
+                const auto heading = [&](int place) { return columns.printed_heading(parm.options.ipdvar, place); };
+                return field_of_row(field, step_label_names, heading,
+                                    object_name("reach", number) + " in step " + std::to_string(step), day);
+            });
         }
     }
 }
@@ -122,7 +132,7 @@ void start_reach_table(const Parm& parm, OutputFiles& files) {
 void write_reach_rows(const Parm& parm, const Period& period, OutputFiles& files) {
     const bool of_one_day = period.span == Period::day;
     if (of_one_day && prints_steps(parm)) {
-        if (is_ordinary_first_pass(parm)) write_step_rows(parm, period, files.output_rch);
+        if (is_ordinary_first_pass(parm)) write_step_rows(parm, period, files.output_rch, files.checks);
         return;
     }
     OutputFile* const file = table_of_pass(parm, files.output_rch, files.output2_rch);
@@ -134,6 +144,10 @@ void write_reach_rows(const Parm& parm, const Period& period, OutputFiles& files
         write_reach_labels(*file, parm, number, period);
         file->write_part(area_and_values, reach.rch_dakm, values);
         end_row(*file, parm.options, period);
+        files.checks.check(*file, [&](int field) {
+            const auto heading = [&](int place) { return columns.printed_heading(parm.options.ipdvar, place); };
+            return field_of_row(field, label_names, heading, object_name("reach", number), period);
+        });
         if (of_one_day && parm.options.ia_b && is_ordinary_first_pass(parm)) {
             files.outputb_rch.write_unformatted(number, parm.subbasins(number).subgis, period.number, reach.rch_dakm,
                                                 values);

@@ -55,6 +55,14 @@ constexpr Columns columns{std::to_array<Column<Row>>({
 constexpr std::string_view label_headings = "           RES  MON";
 
 const Format row_layout("('RES   ',i8,1x,i4,41e12.4)");
+constexpr std::array<std::string_view, 2> label_names{"RES", "MON"};
+
+void check_row(OutputFile& file, ResultChecks& checks, int number, const Period& period) {
+    checks.check(file, [&](int field) {
+        const auto heading = [](int place) { return columns.printed_heading(place); };
+        return field_of_row(field, label_names, heading, object_name("reservoir", number), period);
+    });
+}
 
 /// Unlike the other dictionaries this one leaves out the first column, and lists only the next 18.
 void write_dictionary(OutputFile& file) {
@@ -81,6 +89,7 @@ void resday(const Parm& parm, int number, const Slots<ReservoirSum>& today, Outp
     const Period day = this_day(parm);
     file->write_part(row_layout, number, day.number, columns.values({parm.reservoirs(number), today}));
     end_dated_row(*file, day);
+    check_row(*file, files.checks, number, day);
 }
 
 void write_reservoir_rows(const Parm& parm, const Period& period, OutputFiles& files) {
@@ -94,6 +103,7 @@ void write_reservoir_rows(const Parm& parm, const Period& period, OutputFiles& f
         const Row row{reservoir, period.sums(reservoir.resoutm, reservoir.resouty, reservoir.resouta), period.days};
         file->write_part(row_layout, number, period.number, columns.values(row));
         end_row(*file, parm.options, period);
+        check_row(*file, files.checks, number, period);
     }
 }
 

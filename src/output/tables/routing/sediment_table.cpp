@@ -33,6 +33,7 @@ constexpr Columns columns{std::to_array<Column<Row>>({
 })};
 
 const Format values("(20e12.4)");
+constexpr std::array<std::string_view, 3> label_names{"RCH", "GIS", "MON"};
 
 }  // namespace
 
@@ -45,6 +46,10 @@ void write_sediment_rows(const Parm& parm, const Period& period, OutputFiles& fi
         const Reach& reach = parm.reaches(number);
         write_reach_labels(files.output_sed, parm, number, period);
         files.output_sed.write(values, columns.values({reach, reach_sums(reach, period), period.days}));
+        files.checks.check(files.output_sed, [&](int field) {
+            const auto heading = [](int place) { return columns.printed_heading(place); };
+            return field_of_row(field, label_names, heading, object_name("reach", number), period);
+        });
     }
 }
 
