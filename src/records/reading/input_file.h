@@ -24,6 +24,10 @@ constexpr Range at_least(float lowest) {
     return {lowest, std::numeric_limits<float>::infinity()};
 }
 
+constexpr Range at_most(float highest) {
+    return {-std::numeric_limits<float>::infinity(), highest};
+}
+
 constexpr Range from_to(float lowest, float highest) {
     return {lowest, highest};
 }
