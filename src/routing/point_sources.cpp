@@ -1,5 +1,6 @@
 #include "routing/point_sources.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "formulas/dates.h"
+#include "records/text.h"
 #include "routing/hydrographs.h"
 
 namespace morvandel {
@@ -80,7 +82,16 @@ bool RecordFile::read_record() {
         return false;
     }
     record_ = {date[0], date[1], {}};
-    for (std::size_t n = 0; n < fields.size(); ++n) record_.loads[fields[n]] = values[n];
+    record_.loads[fields[0]] = values[0];
+    // A source may take water, but a negative load of anything else would leave the reach with less than nothing.
+    for (std::size_t n = 1; n < fields.size(); ++n) {
+        if (values[n] < 0) {
+            const auto number = std::ranges::find(point_source_fields, fields[n]) - point_source_fields.begin() + 1;
+            file_.fail("expected at least 0 for load " + std::to_string(number) + " of a record, found " +
+                       to_text(values[n]));
+        }
+        record_.loads[fields[n]] = values[n];
+    }
     return true;
 }
 

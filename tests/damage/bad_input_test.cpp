@@ -84,6 +84,9 @@ std::optional<std::string> result_not_a_number(const RunResult& run, const Files
     return std::nullopt;
 }
 
+/// A run that the check of results stopped: listed, since its input is better refused where it is read.
+constexpr std::string_view no_number = "stopped at a result that is no number";
+
 struct Outcome {
     std::string name;
     bool acceptable = false;
@@ -99,7 +102,10 @@ Outcome judge(const RunResult& run, const Files& files, const Damage& damage) {
         }
         return {"completed", true};
     }
-    if (run.status == 1 && !announces_success && explains_itself(run)) return {"refused", true};
+    if (run.status == 1 && !announces_success && explains_itself(run)) {
+        if (run.err.find("is not a finite number") != std::string::npos) return {std::string(no_number), true};
+        return {"refused", true};
+    }
     return {"crashed or failed to explain"};
 }
 
@@ -118,6 +124,10 @@ public:
         const Outcome outcome = judge(run, sound.files, damage);
         ++outcomes_[outcome.name];
         ++lengths_[period.last - period.first + 1];
+        if (outcome.name == no_number) {
+            std::cout << "seed " << seed << ", " << subject.name << ", " << damage.file << ": " << damage.description
+                      << "\n    " << split_lines(run.err).back() << '\n';
+        }
         if (outcome.acceptable) return;
 
         ADD_FAILURE() << "seed " << seed << ", " << subject.name << ", " << damage.file << ": " << damage.description

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/basin_variants.h"
 #include "support/example_basin.h"
 
 namespace morvandel::test {
@@ -144,7 +145,7 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassOrGiveNoNumberIsRefusedWithItsRang
         {"lake.res", 9, "-10", "expected at least 0 for RES_VOL, found -10"},
         {"lake.res", 10, "-1", "expected at least 0 for RES_SED, found -1"},
         {"lake.res", 11, "-12", "expected at least 0 for RES_NSED, found -12"},
-        {"lake.res", 13, "-0.5", "expected at least 0 for RES_K, found -0.5"},
+        {"lake.res", 13, "-0.5", "expected 0 to 1e+07 for RES_K, found -0.5"},
         {"lake.res", 14, "5", "expected 0 to 4 for IRESCO, found 5"},
         {"lake.res", 34, "0 0 -5 0 0 0", "expected at least 0 for WURESN, found -5"},
         {"lake.res", 37, "1.5", "expected 0 to 1 for WURTNF, found 1.5"},
@@ -160,11 +161,33 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassOrGiveNoNumberIsRefusedWithItsRang
          "expected 0 to 1 for AP_EF, found 1.5"},
         {"fert.dat", 1, "   1 Urea       1.460", "expected 0 to 1 for FMINN, found 1.46"},
         {"fert.dat", 1, "   1 Urea       0.460   0.000  -0.500", "expected 0 to 1 for FORGN, found -0.5"},
-        {"septic.dat", 6, "      -0.200", "expected at least 0 for a septic system, found -0.2"},
+        {"fert.dat", 5, "   5 Cattle     0.008   0.003   0.022   0.004   0.950   900.0    45000.0       1.85",
+         "expected 0 to 1 for BACTKDDB, found 1.85"},
+        {"septic.dat", 6, "      -0.200", "expected at least 0 for the effluent, found -0.2"},
         {"air.atm", 6, "north        0.300    -0.800", "expected at least 0 for the nitrate in rain, found -0.8"},
+        {"crop.dat", 2, "    37.0   -0.52     5.0    0.16    0.06    0.52    0.94    0.72     2.6     1.6",
+         "expected 0 to 100 for HVSTI, found -0.52"},
+        {"inflow21.pnt", 7, "1 2001 50.0 -0.5 16*0.01", "expected at least 0 for load 2 of a record, found -0.5"},
+        {"inflow18.pnt", 7, "1 2001 1 50.0 0.01 0.01 0.01 -0.5 13*0.01",
+         "expected at least 0 for load 5 of a record, found -0.5"},
+        {"inflow22.pnt", 10, "1 2001 50.0 0.01 0.01 0.01 0.01 -0.5",
+         "expected at least 0 for load 8 of a record, found -0.5"},
+        // Far above what any basin means, these overflow and give no number.
+        {"s1.rte", 2, "1e37", "expected at most 4e+07 for CH_W2, found 1e+37"},
+        {"s1.rte", 5, "1e37", "expected at most 40000 for CH_L2, found 1e+37"},
+        {"s1.swq", 30, "1e37", "expected at most 1000 for SEDPST_ACT, found 1e+37"},
+        {"lake.res", 13, "1e37", "expected 0 to 1e+07 for RES_K, found 1e+37"},
+        {"crop.dat", 2, "    37.0   1e5     5.0    0.16    0.06    0.52    0.94    0.72     2.6     1.6",
+         "expected 0 to 100 for HVSTI, found 1e+05"},
     };
     ExampleBasin sound = one_year().set("file.cio", "ATMOFILE", "air.atm");
-    expect_refused(sound.write("air.atm", "1\n2\n3\n4\n5\nnorth        0.300     0.800\n"), faults);
+    sound.write("air.atm", "1\n2\n3\n4\n5\nnorth        0.300     0.800\n");
+    for (const ExtraCommand& command : extra_commands()) {
+        if (command.name == "DailyInflow" || command.name == "InflowBySteps" || command.name == "OtherModel") {
+            command.add_to(sound);
+        }
+    }
+    expect_refused(sound, faults);
 }
 
 /// A value outside the range in which the land's processes keep their sums, and the whole of its message.

@@ -43,8 +43,8 @@ float paved_share(float as_read) {
 }
 
 /// A negative flow or concentration of a septic system would take from the soil what the system never let out.
-void require_no_negative(const InputFile& file, std::initializer_list<float> amounts) {
-    for (const float amount : amounts) require_range(file.location(), "a septic system", amount, at_least(0));
+void require_no_negative(const InputFile& file, std::initializer_list<std::pair<const char*, float>> amounts) {
+    for (const auto& [label, amount] : amounts) require_range(file.location(), label, amount, at_least(0));
 }
 
 /// False if the file ends before the record does.
@@ -55,12 +55,19 @@ bool read_effluent(InputFile& file, SepticEffluent& effluent) {
     file.optional_columns(effluent_line, "a septic system", effluent.sptqs, effluent.sptbodconcs, effluent.spttssconcs,
                           total_n, effluent.sptnh4concs, effluent.sptno3concs, effluent.sptno2concs,
                           effluent.sptorgnconcs, total_p, effluent.sptminps);
-    require_no_negative(
-        file, {effluent.sptqs, effluent.sptbodconcs, effluent.spttssconcs, total_n, effluent.sptnh4concs,
-               effluent.sptno3concs, effluent.sptno2concs, effluent.sptorgnconcs, total_p, effluent.sptminps});
+    require_no_negative(file, {{"the effluent", effluent.sptqs},
+                               {"the BOD", effluent.sptbodconcs},
+                               {"the suspended solids", effluent.spttssconcs},
+                               {"the total N", total_n},
+                               {"the ammonium N", effluent.sptnh4concs},
+                               {"the nitrate N", effluent.sptno3concs},
+                               {"the nitrite N", effluent.sptno2concs},
+                               {"the organic N", effluent.sptorgnconcs},
+                               {"the total P", total_p},
+                               {"the mineral P", effluent.sptminps}});
     if (file.at_end()) return false;
     file.optional_columns(organic_p_line, "a septic system", effluent.sptorgps);
-    require_no_negative(file, {effluent.sptorgps});
+    require_no_negative(file, {{"the organic P", effluent.sptorgps}});
 
     if (effluent.sptnh4concs == 0 && effluent.sptno3concs == 0) {
         effluent.sptnh4concs = 0.8f * total_n;
@@ -111,7 +118,8 @@ void readfert(InputFile& file, Database<Fertilizer>& fertilizers) {
         for (const auto& [label, share] : {std::pair{"FMINN", fertilizer.fminn},
                                            {"FMINP", fertilizer.fminp},
                                            {"FORGN", fertilizer.forgn},
-                                           {"FORGP", fertilizer.forgp}}) {
+                                           {"FORGP", fertilizer.forgp},
+                                           {"BACTKDDB", fertilizer.bactkddb}}) {
             require_range(file.location(), label, share, any_share);
         }
         fertilizers.edit(number) = fertilizer;

@@ -100,6 +100,15 @@ void apply_defaults(Crop& crop, const Basin& basin) {
     crop.blai = std::clamp(crop.blai, 0.0f, 10.0f);
 }
 
+/// A negative harvest index gives a negative yield, and one far above that of any root crop gives no number.
+void check_harvest_index(Crop& crop, const Location& where) {
+    try {
+        require_range(where, "HVSTI", crop.hvsti, from_to(0, 100));
+    } catch (const Error& error) {
+        note_fault(crop, where, error.message());
+    }
+}
+
 bool can_lie_on_curve(const Point& point) {
     if (point.y == 0) return false;
     const float exponential = point.x / point.y - point.x;
@@ -158,6 +167,7 @@ void derive_growth(CropRecord& record, const Basin& basin) {
 void readplant(InputFile& file, Database<Crop>& crops, const Basin& basin) {
     for (CropRecord record; read_record(file, record) && record.number > 0; record = {}) {
         apply_defaults(record.crop, basin);
+        check_harvest_index(record.crop, record.leaves_at);
         if (record.crop.bio_e > 0 && !record.crop.open_water) derive_growth(record, basin);
         crops.edit(record.number) = record.crop;
     }

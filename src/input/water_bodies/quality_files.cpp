@@ -67,6 +67,8 @@ void readswq(InputFile& file, Reach& reach, const Basin& basin) {
     reach.bc4 = rate("BC4", 0.35f);
     file.optional_skip();
     reach.sedpst_conc = read_pesticide(file, reach.chpst, stream_labels);
+    // A river bed mixes pesticide through centimetres of it, and far beyond a kilometre the bed's volume overflows.
+    require_range(file.location(), "SEDPST_ACT", reach.chpst.bed_act, at_most(1000));
 }
 
 void readlwq(InputFile& file, Reservoir& reservoir) {

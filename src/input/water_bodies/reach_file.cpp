@@ -12,6 +12,10 @@ namespace {
 
 const Format monthly_record("(12f6.2)");
 
+/// km. No reach is longer or wider than the Earth's circumference, and far beyond it the volumes that its size gives
+/// overflow.
+constexpr float earth_circumference = 40000;
+
 float read_size(InputFile& file, const std::string& label) {
     const float size = file.real(label);
     if (size <= 0) file.fail("expected a number above 0 for " + label + ", found " + to_text(size));
@@ -63,10 +67,11 @@ void readrte(InputFile& file, Reach& reach, const Basin& basin) {
     ReachSediment& sediment = reach;
     sediment = {};  // a reach that is routed twice keeps nothing of its first file
     file.skip_title();
-    reach.ch_w = read_size(file, "CH_W2");
+    reach.ch_w =
+        require_range(file.location(), "CH_W2", read_size(file, "CH_W2"), at_most(earth_circumference * m_per_km));
     reach.ch_d = read_size(file, "CH_D");
     reach.ch_s = positive_or(file.real("CH_S2"), 0.0001f);
-    reach.ch_l2 = positive_or(file.real("CH_L2"), 0.001f);
+    reach.ch_l2 = positive_or(file.real("CH_L2", at_most(earth_circumference)), 0.001f);
     reach.ch_n = std::clamp(file.real("CH_N2"), 0.01f, 0.7f);
     reach.ch_k = file.real("CH_K2", at_least(0));
     reach.ch_cov1 = file.real("CH_COV1");

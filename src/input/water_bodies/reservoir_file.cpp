@@ -12,6 +12,10 @@
 namespace morvandel {
 namespace {
 
+/// mm/h. Clean gravel, the most permeable of natural beds, conducts at most some 3.6e6 mm/h (1 m/s); far beyond it
+/// the seepage of a day overflows.
+constexpr float most_permeable_bottom = 1e7f;
+
 /// The areas, ha, and the volumes at the emergency and the principal spillway, and the volume at the start.
 void read_size(InputFile& file, ReservoirWater& reservoir) {
     float esa = file.optional_real("RES_ESA");
@@ -91,7 +95,7 @@ void readres(Parm& parm, const InputFolder& folder, InputFile& file, int number)
     reservoir.iyres = file.optional_integer("IYRES");
     read_size(file, reservoir);
     read_sediment(file, reservoir, parm.basin.routes_steps() ? parm.options.nstep : 1);
-    reservoir.res_k = file.optional_real("RES_K", at_least(0));
+    reservoir.res_k = file.optional_real("RES_K", from_to(0, most_permeable_bottom));
     const FileName monthly_outflow_file = read_outflow_rules(file, reservoir);
     reservoir.wuresn = read_months(file, "WURESN", m3_per_volume_unit, at_least(0));
     reservoir.wurtnf = file.optional_real("WURTNF", any_share);  // more than 1 would return water never withdrawn
