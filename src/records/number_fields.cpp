@@ -196,6 +196,7 @@ public:
     explicit Scanner(std::string_view field) : rest_(field) { skip_blanks(); }
 
     bool at_end() const { return rest_.empty(); }
+    const char* position() const { return rest_.data(); }
     char peek() const { return at_end() ? '\0' : rest_.front(); }
 
     char take() {
@@ -210,15 +211,16 @@ public:
     /// Takes a sign if there is one; true for a minus.
     bool take_sign() { return !accept('+') && accept('-'); }
 
-    /// The rest of the field as a whole number with or without a sign.
-    std::optional<int> take_integer() {
+    /// The rest of the field as a whole number with or without a sign; false if it is none.
+    bool take_integer(int& value) {
         const bool negative = take_sign();
-        if (at_end()) return std::nullopt;
+        if (at_end()) return false;
         const std::int64_t largest = std::int64_t{std::numeric_limits<int>::max()} + (negative ? 1 : 0);
-        std::int64_t value = 0;
-        while (is_digit(peek()) && value <= largest) value = 10 * value + (take() - '0');
-        if (!at_end() || value > largest) return std::nullopt;
-        return static_cast<int>(negative ? -value : value);
+        std::int64_t magnitude = 0;
+        while (is_digit(peek()) && magnitude <= largest) magnitude = 10 * magnitude + (take() - '0');
+        if (!at_end() || magnitude > largest) return false;
+        value = static_cast<int>(negative ? -magnitude : magnitude);
+        return true;
     }
 
 private:
@@ -229,23 +231,58 @@ private:
     std::string_view rest_;
 };
 
-/// `digits` x 10^`exponent`, correctly rounded; 0 if it is too small for a float and empty if it is too large.
-std::optional<float> nearest_float(const std::string& digits, std::int64_t exponent) {
-    constexpr std::size_t exact_digits = 7;  // both these digits and the power of ten are exact in a float
-    constexpr int exact_power = 10;
-    if (digits.empty()) return 0.0f;
-    if (digits.size() <= exact_digits && std::abs(exponent) <= exact_power) {
-        int whole = 0;
-        for (const char c : digits) whole = 10 * whole + (c - '0');
-        const auto power = static_cast<float>(power_of_ten(static_cast<int>(std::abs(exponent))));
-        return exponent < 0 ? static_cast<float>(whole) / power : static_cast<float>(whole) * power;
+/// The significant digits of a number as they stand in its field: from the first that is not 0 to the last, with the
+/// point and the blanks among them.
+class SignificantDigits {
+public:
+    /// `digit` stands at `where` in the field.
+    void add(const char* where, char digit) {
+        if (count_ == 0 && digit == '0') return;
+        if (count_ == 0) first_ = where;
+        last_ = where;
+        if (count_ < exact_digits) whole_ = 10 * whole_ + (digit - '0');
+        ++count_;
     }
-    const std::string text = digits + 'e' + std::to_string(exponent);
-    float value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc{}) return value;
-    if (std::ssize(digits) + exponent < 0) return 0.0f;
-    return std::nullopt;
-}
+
+    /// The digits x 10^`exponent`, correctly rounded, or 0 if that is too small for a float; false if it is too large.
+    bool times_power_of_ten(std::int64_t exponent, float& value) const {
+        value = 0;
+        if (count_ == 0) return true;
+        if (count_ <= exact_digits && std::abs(exponent) <= exact_power) {
+            const auto power = static_cast<float>(power_of_ten(static_cast<int>(std::abs(exponent))));
+            value = exponent < 0 ? static_cast<float>(whole_) / power : static_cast<float>(whole_) * power;
+            return true;
+        }
+        if (written_out(exponent, value) == std::errc{}) return true;
+        value = 0;
+        return static_cast<std::int64_t>(count_) + exponent < 0;
+    }
+
+private:
+    static constexpr std::size_t exact_digits = 7;  // both these digits and the power of ten are exact in a float
+    static constexpr int exact_power = 10;
+    static constexpr std::size_t exponent_room = 22;  // 'e', a sign and the digits of any 64-bit number
+
+    /// Has the library round the digits, written out with `exponent`, into `value`. A long number takes the heap.
+    std::errc written_out(std::int64_t exponent, float& value) const {
+        std::array<char, 64> room{};
+        std::string long_text;
+        char* text = room.data();
+        if (count_ + exponent_room > room.size()) {
+            long_text.resize(count_ + exponent_room);
+            text = long_text.data();
+        }
+        char* end = std::copy_if(first_, last_ + 1, text, is_digit);
+        *end++ = 'e';
+        end = std::to_chars(end, end + exponent_room - 1, exponent).ptr;
+        return std::from_chars(text, end, value).ec;
+    }
+
+    const char* first_ = nullptr;
+    const char* last_ = nullptr;
+    std::size_t count_ = 0;
+    int whole_ = 0;  ///< the value of the first `exact_digits`
+};
 
 }  // namespace
 
@@ -276,22 +313,27 @@ bool write_scientific(char* fields, int width, int decimals, std::span<const flo
                       [=](char* field, float value) { return write_with_exponent(field, width, decimals, 1, value); });
 }
 
-std::optional<int> parse_integer(std::string_view field) {
+bool parse_integer(std::string_view field, int& value) {
     Scanner scanner(field);
-    return scanner.at_end() ? 0 : scanner.take_integer();
+    if (!scanner.at_end()) return scanner.take_integer(value);
+    value = 0;
+    return true;
 }
 
-std::optional<float> parse_real(std::string_view field, int implied_decimals) {
+bool parse_real(std::string_view field, int implied_decimals, float& value) {
     Scanner scanner(field);
     const bool negative = scanner.take_sign();
-    if (scanner.at_end()) return 0.0f;
+    if (scanner.at_end()) {
+        value = 0;
+        return true;
+    }
 
-    std::string digits;  // without leading zeros
+    SignificantDigits digits;
     const auto take_digits = [&] {
         int count = 0;
         for (; is_digit(scanner.peek()); ++count) {
-            const char c = scanner.take();
-            if (c != '0' || !digits.empty()) digits += c;
+            const char* where = scanner.position();
+            digits.add(where, scanner.take());
         }
         return count;
     };
@@ -301,14 +343,16 @@ std::optional<float> parse_real(std::string_view field, int implied_decimals) {
     std::int64_t exponent = has_point ? -after_point : -implied_decimals;
 
     if (!scanner.at_end()) {
-        if (before_point + after_point == 0) return std::nullopt;
+        if (before_point + after_point == 0) return false;
         if (std::string_view("eEdD").find(scanner.peek()) != std::string_view::npos) scanner.take();
-        const std::optional<int> written = scanner.take_integer();
-        if (!written) return std::nullopt;
-        exponent += *written;
+        int written = 0;
+        if (!scanner.take_integer(written)) return false;
+        exponent += written;
     }
-    const std::optional<float> magnitude = nearest_float(digits, exponent);
-    return magnitude && negative ? -*magnitude : magnitude;
+    float magnitude = 0;
+    if (!digits.times_power_of_ten(exponent, magnitude)) return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
 }
 
 }  // namespace morvandel

@@ -24,11 +24,26 @@ bool write_exponential(char* fields, int width, int decimals, std::span<const fl
 /// `esW.D`, as in 1.5000E+00
 bool write_scientific(char* fields, int width, int decimals, std::span<const float> values);
 
-/// Blanks are ignored, and a field of nothing else is 0. Empty when the text is no whole number that an `int` holds.
-std::optional<int> parse_integer(std::string_view field);
+/// Blanks are ignored, and a field of nothing else is 0. False, with `value` as it was, when the text is no whole
+/// number that an `int` holds.
+bool parse_integer(std::string_view field, int& value);
 
 /// Likewise for a finite `float`. The exponent may start with `e`, `d` or a bare sign. Without a point, the last
 /// `implied_decimals` digits stand after it.
-std::optional<float> parse_real(std::string_view field, int implied_decimals = 0);
+bool parse_real(std::string_view field, int implied_decimals, float& value);
+
+/// Empty when the text is no whole number that an `int` holds.
+inline std::optional<int> parse_integer(std::string_view field) {
+    int value = 0;
+    if (!parse_integer(field, value)) return std::nullopt;
+    return value;
+}
+
+/// Empty when the text is no finite `float`.
+inline std::optional<float> parse_real(std::string_view field, int implied_decimals = 0) {
+    float value = 0;
+    if (!parse_real(field, implied_decimals, value)) return std::nullopt;
+    return value;
+}
 
 }  // namespace morvandel

@@ -17,9 +17,17 @@ using Four = std::array<float, 4>;
 
 TEST(Numbers, AreReadInAllTheirSpellings) {
     const std::pair<const char*, float> cases[] = {
-        {"", 0},        {" 1 2 3", 12.3f}, {"12.", 12},
-        {"-.5", -0.5f}, {"1.5D2", 150},    {"1.5-2", 0.015f},
-        {"12e2", 120},  {"1.e-50", 0},     {"3.14159265358979", 3.14159265f}};
+        {"", 0},
+        {" 1 2 3", 12.3f},
+        {"12.", 12},
+        {"-.5", -0.5f},
+        {"1.5D2", 150},
+        {"1.5-2", 0.015f},
+        {"12e2", 120},
+        {"1.e-50", 0},
+        {"3.14159265358979", 3.14159265f},
+        {"123456789-3", 12345.6789f},
+        {"0.1000000000000000000000000000000000000000000000000000000000000000000001", 0.1f}};
     for (const auto& [text, value] : cases) EXPECT_EQ(parse_real(text, 1), value) << text;
     for (const char* text : {"3l.0", "1.2.3", "1e", "e5", "NaN", "Inf", "1e39"}) EXPECT_FALSE(parse_real(text)) << text;
 
@@ -223,6 +231,24 @@ TEST_F(Folder, StreamsAFileLongerThanItsBuffer) {
         EXPECT_EQ(file.location().line, count);
         EXPECT_TRUE(file.at_end());
     }
+}
+
+TEST_F(Folder, HandsOnAKeptFileAtItsFirstLineInsteadOfReadingItAgain) {
+    std::ofstream(path + "/s1.sub") << "1\n2";
+    InputFile file = folder.open({"s1.sub"});
+    EXPECT_EQ(file.integer("A"), 1);
+    EXPECT_EQ(file.integer("B"), 2);
+    folder.keep({"s1.sub"}, std::move(file));
+    std::filesystem::remove(path + "/s1.sub");
+
+    InputFile again = folder.open_again({"s1.sub"});
+    EXPECT_EQ(again.integer("A"), 1);
+    EXPECT_EQ(again.location().line, 1);
+    EXPECT_EQ(error_of([&] {
+                  folder.open_again({"s1.sub", {"basin.fig", 3}});
+              }),
+              "basin.fig:3: error: cannot open \"s1.sub\": No such file or directory")
+        << "a kept file is handed on once";
 }
 
 TEST_F(Folder, PassesOverAByteOrderMarkAtTheStart) {

@@ -17,7 +17,7 @@ namespace {
 /// Reads the files that the commands name, in the order of the commands, which is also that of the HRUs.
 class ObjectReader {
 public:
-    ObjectReader(Parm& parm, const InputFolder& folder, OutputFile& input_std)
+    ObjectReader(Parm& parm, InputFolder& folder, OutputFile& input_std)
         : parm_(parm), folder_(folder), input_std_(input_std) {}
 
     void read(CommandLines& lines) {
@@ -45,7 +45,7 @@ private:
         subbasin.subgis = command.inum4;
         subbasin.subdr_ickm = 0;  // a route command further up may have set it
         parm_.hydrographs(command.ihout).subed = command.inum4;
-        InputFile file = folder_.open(lines.file);
+        InputFile file = folder_.open_again(lines.file);
         readsub(parm_, folder_, file, command.inum1, nhru_ + 1, input_std_);
         nhru_ += subbasin.hrutot;
     }
@@ -94,7 +94,7 @@ private:
     }
 
     Parm& parm_;
-    const InputFolder& folder_;
+    InputFolder& folder_;
     OutputFile& input_std_;
     int nhru_ = 0;  ///< HRUs read so far
 };
@@ -150,7 +150,7 @@ void adjust_inputs(Parm& parm) {
 
 }  // namespace
 
-void readfig(Parm& parm, const InputFolder& folder, InputFile& file, OutputFile& input_std) {
+void readfig(Parm& parm, InputFolder& folder, InputFile& file, OutputFile& input_std) {
     ObjectReader objects(parm, folder, input_std);
     for (CommandLines& lines : parse_command_lines(file, parm.options.isproj)) {
         objects.read(lines);

@@ -9,7 +9,8 @@ namespace morvandel {
 /// Fills the command table from the configuration file (.fig), and reads the files of each command's object.
 ///
 /// The store must have the counts of `getallo`, which has checked the commands. The table gets no `finish` row. Record
-/// and save files are only named; a save command that writes nothing has a blank name.
-void readfig(Parm& parm, const InputFolder& folder, InputFile& file, OutputFile& input_std);
+/// and save files are only named; a save command that writes nothing has a blank name. A subbasin file that the
+/// pre-scan kept in `folder` is not read again.
+void readfig(Parm& parm, InputFolder& folder, InputFile& file, OutputFile& input_std);
 
 }  // namespace morvandel

@@ -51,12 +51,14 @@ Counts count_objects(const Configuration& configuration, const RunOptions& optio
     return counts;
 }
 
-int count_all_hrus(const InputFolder& folder, const Configuration& configuration) {
+/// The reader of the configuration gets the subbasin files as they were read here.
+int count_all_hrus(InputFolder& folder, const Configuration& configuration) {
     int mhru = 0;
     for (const CommandLines& lines : configuration) {
         if (lines.command.icode != Command::subbasin) continue;
         InputFile file = folder.open(lines.file);
         mhru += count_hrus(file);
+        folder.keep(lines.file, std::move(file));
     }
     return mhru;
 }

@@ -69,6 +69,7 @@ public:
     /// The next read starts on the line last read.
     void step_back() { lines_.step_back(); }
     void rewind() { lines_.rewind(); }
+    bool in_memory() const { return lines_.in_memory(); }
     bool at_end();
 
     // Free format

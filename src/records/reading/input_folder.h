@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,13 @@ public:
     /// A blank name or a missing file reads as an empty file; a missing one that an input named gets a warning.
     InputFile open_optional(const FileName& file) const;
 
+    /// Holds a file that has been read, so that `open_again` can hand it on at its first line rather than read it once
+    /// more. A file that is not held in memory is not kept, since it would stay open.
+    void keep(const FileName& file, InputFile&& read);
+
+    /// The file that `keep` holds under this name, or else what `open` gives.
+    InputFile open_again(const FileName& file);
+
     /// Notes a file that the run will write. To name it as an input, or to reserve it again, is an error.
     void reserve_for_output(const FileName& file);
 
@@ -30,10 +39,12 @@ public:
     void require_not_reserved(const FileName& file) const;
 
 private:
-    Stream try_open(const FileName& file) const;
+    /// Empty, with `errno` set, if the file cannot be opened.
+    std::optional<LineReader> try_open(const FileName& file) const;
 
     std::string prefix_;
     std::vector<std::string> reserved_;
+    std::unordered_multimap<std::string, InputFile> kept_;
     std::shared_ptr<Warnings> warnings_ = std::make_shared<Warnings>();  ///< of the files opened here
 };
 

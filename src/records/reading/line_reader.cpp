@@ -20,6 +20,9 @@ LineReader::LineReader(std::string name, std::string_view text)
     std::copy(text.begin(), text.end(), buffer_.get());
 }
 
+LineReader::LineReader(std::string name, std::unique_ptr<char[]> text, std::size_t size, Stream rest)
+    : name_(std::move(name)), stream_(std::move(rest)), buffer_(std::move(text)), capacity_(size), size_(size) {}
+
 std::optional<std::string_view> LineReader::next() {
     const auto unread = [this] { return std::string_view(buffer_.get() + next_start_, size_ - next_start_); };
     std::size_t length = unread().find('\n');
@@ -56,12 +59,11 @@ void LineReader::rewind() {
 
 /// Drops the lines already given and reads on; false when the file has no more.
 bool LineReader::refill() {
-    constexpr std::size_t least_capacity = std::size_t{16} * 1024;
     if (!stream_ || std::feof(stream_.get()) != 0) return false;
 
     const std::string_view unread(buffer_.get() + next_start_, size_ - next_start_);
     if (unread.size() == capacity_) {
-        capacity_ = std::max(2 * capacity_, least_capacity);
+        capacity_ = std::max(2 * capacity_, stream_buffer);
         std::unique_ptr<char[]> larger(new char[capacity_]);
         std::copy(unread.begin(), unread.end(), larger.get());
         buffer_ = std::move(larger);

@@ -10,14 +10,20 @@
 
 namespace morvandel {
 
-/// The lines of a text file, one at a time, through a buffer that does not grow with the file.
+/// The lines of a text file, one at a time: from memory, or through a buffer that does not grow with the file.
 class LineReader {
 public:
+    /// The least size of the buffer of a stream.
+    static constexpr std::size_t stream_buffer = std::size_t{16} * 1024;
+
     /// An empty `stream` gives a file without lines.
     LineReader(std::string name, Stream stream);
 
     /// Lines held in memory.
     LineReader(std::string name, std::string_view text);
+
+    /// The lines of the first `size` bytes at `text`, and then those that `rest` gives, if it is open.
+    LineReader(std::string name, std::unique_ptr<char[]> text, std::size_t size, Stream rest = {});
 
     /// The next line without its LF or CR LF, and the first without a UTF-8 byte-order mark. Valid until the next call;
     /// empty at the end of the file.
@@ -29,6 +35,9 @@ public:
     void rewind();
 
     const std::string& name() const { return name_; }
+
+    /// True unless lines are still to be read from the file.
+    bool in_memory() const { return !stream_; }
 
     /// The line last given; after a read that met the end of the file, the line that is missing.
     Location location() const { return {name_, line_ + (met_end_ ? 1 : 0)}; }

@@ -23,15 +23,11 @@ const char* kind_of(const std::string& /*target*/) {
 }
 
 bool store(int& target, std::string_view text, int /*implied_decimals*/) {
-    const std::optional<int> value = parse_integer(text);
-    target = value.value_or(target);
-    return value.has_value();
+    return parse_integer(text, target);
 }
 
 bool store(float& target, std::string_view text, int implied_decimals) {
-    const std::optional<float> value = parse_real(text, implied_decimals);
-    target = value.value_or(target);
-    return value.has_value();
+    return parse_real(text, implied_decimals, target);
 }
 
 /// Has `reader` fill one target after the other, until one fails.
