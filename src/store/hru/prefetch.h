@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "store/hru.h"
 
@@ -24,6 +25,14 @@ namespace morvandel {
     prefetch(next.layers.begin(), next.layers.end());
     prefetch(next.pesticides.begin(), next.pesticides.end());
     if (next.operations.has(next.nop)) __builtin_prefetch(&next.operations(next.nop));
+}
+
+/// Asks for what the morning clears and fills with the day's weather in the records of `hrus`.
+[[gnu::always_inline]] inline void prefetch_mornings(std::span<const Hru> hrus) {
+    for (const Hru& hru : hrus) {
+        prefetch(static_cast<const DailyWeather*>(&hru), static_cast<const CurveNumber*>(&hru));
+        prefetch(&hru.pesticides, &hru.pesticides + 1);
+    }
 }
 
 }  // namespace morvandel
