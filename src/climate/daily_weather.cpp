@@ -155,6 +155,8 @@ void subbasin_weather(std::span<Hru> hrus, const Site& site, const ClimateShift&
     }
 }
 
+}  // namespace
+
 void read_measurements(Parm& parm, WeatherFiles& files, OutputFile& input_std) {
     const Climate& climate = parm.climate;
     if (measured(climate.pcpsim)) files.rain.read_day(parm.calendar, input_std);
@@ -168,17 +170,11 @@ void read_measurements(Parm& parm, WeatherFiles& files, OutputFile& input_std) {
     }
 }
 
-}  // namespace
-
-void clicon(Parm& parm, WeatherFiles& files, OutputFile& input_std) {
-    read_measurements(parm, files, input_std);
-    const Sun sun(parm.calendar.iida);
+void clicon(Parm& parm, const Sun& sun, const Subbasin& subbasin, const WeatherFiles& files) {
+    if (subbasin.hrutot == 0) return;
     const int month = parm.calendar.i_mo;
-    for (const Subbasin& subbasin : parm.subbasins) {
-        if (subbasin.hrutot == 0) continue;
-        const Site site{parm.climate, parm.basin, parm.options.idt, sun, subbasin, subbasin.statistics(month)};
-        subbasin_weather(parm.hrus_of(subbasin), site, subbasin.shifts(month), files);
-    }
+    const Site site{parm.climate, parm.basin, parm.options.idt, sun, subbasin, subbasin.statistics(month)};
+    subbasin_weather(parm.hrus_of(subbasin), site, subbasin.shifts(month), files);
 }
 
 }  // namespace morvandel

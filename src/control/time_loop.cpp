@@ -14,6 +14,7 @@
 #include "output/reports/standard_report.h"
 #include "output/roll_up.h"
 #include "output/tables/land/soil_table.h"
+#include "store/hru/prefetch.h"
 
 namespace morvandel {
 
@@ -55,9 +56,8 @@ void clear_day(Hru& hru) {
     for (PesticideLoads& loads : hru.pesticides) loads = {};
 }
 
-/// Clears yesterday's values of every object and of the watershed.
+/// Clears yesterday's values of the watershed and of every object but the HRUs, which `start_hru_days` clears.
 void sim_initday(Parm& parm) {
-    for (Hru& hru : parm.hrus) clear_day(hru);
     for (Subbasin& subbasin : parm.subbasins) {
         static_cast<SubbasinDay&>(subbasin) = {};
         subbasin.steps.fill({});
@@ -77,6 +77,20 @@ void sum_mineral_nutrients(SoilProfile& soil) {
     for (const SoilLayer& layer : soil.layers) {
         soil.sol_sumno3 += layer.sol_no3 + layer.sol_nh3;
         soil.sol_sumsolp += layer.sol_solp;
+    }
+}
+
+/// Clears yesterday's weather and flows of each HRU and gives it today's weather, a subbasin at a time, so that its
+/// record comes from memory once for both.
+void start_hru_days(Parm& parm, WeatherFiles& files, OutputFile& input_std) {
+    const bool has_weather = parm.climate.has_weather();
+    if (has_weather) read_measurements(parm, files, input_std);
+    const Sun sun(parm.calendar.iida);
+    for (int number = 1; number <= parm.subbasins.size(); ++number) {
+        if (parm.subbasins.has(number + 2)) prefetch_mornings(parm.hrus_of(parm.subbasins(number + 2)));
+        const Subbasin& subbasin = parm.subbasins(number);
+        for (Hru& hru : parm.hrus_of(subbasin)) clear_day(hru);
+        if (has_weather) clicon(parm, sun, subbasin, files);
     }
 }
 
@@ -131,7 +145,7 @@ void begin_day(Run& run, int day) {
         for (Hru& hru : parm.hrus) sum_mineral_nutrients(hru);
     }
     start_forecast_if_due(parm);
-    if (parm.climate.has_weather()) clicon(parm, run.weather, run.output.input_std);
+    start_hru_days(parm, run.weather, run.output.input_std);
     apply_land_use_updates(parm, run.folder);
 }
 

@@ -72,6 +72,7 @@ void add_pesticides(Watershed& watershed, Hru& hru, const HruDay& day) {
         loads.hrupstd[HruPesticideSum::dissolved] = loads.pst_surq * mg_per_kg * hru.hru_ha;
         loads.hrupstd[HruPesticideSum::sorbed] = loads.pst_sed * mg_per_kg * hru.hru_ha;
         loads.hrupstd[HruPesticideSum::lateral] = in_soil.lat_pst * mg_per_kg * hru.hru_ha;
+        loads.hrupstm += loads.hrupstd;
 
         Slots<WatershedPesticideSum>& sums = watershed.pesticides(k).wpstdayo;
         sums[WatershedPesticideSum::dissolved] += hru.hru_dafr * loads.pst_surq * mg_per_kg;

@@ -52,16 +52,12 @@ void write_all_rows(const Parm& parm, const Period& period, OutputFiles& files) 
     write_reservoir_rows(parm, period, files);
 }
 
-/// HRUs, subbasins, reaches and reservoirs have added their own days already.
+/// HRUs, with their pesticides, subbasins, reaches and reservoirs have added their own days already.
 void add_day_to_month(Parm& parm) {
     Watershed& watershed = parm.watershed;
     watershed.wshddayo[WatershedSum::sediment_yield] /= watershed.da_ha + negligible;
     watershed.wshdmono += watershed.wshddayo;
-    if (watershed.pesticides.empty()) return;
     for (RunPesticide& pesticide : watershed.pesticides) pesticide.wpstmono += pesticide.wpstdayo;
-    for (Hru& hru : parm.hrus) {
-        for (HruPesticide& pesticide : hru.pesticides) pesticide.hrupstm += pesticide.hrupstd;
-    }
 }
 
 void add_month_to_year(Parm& parm) {

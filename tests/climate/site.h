@@ -75,7 +75,9 @@ struct Site {
             each.rainsub.fill(0);
             each.frad.fill(0);
         }
-        clicon(parm, files, input_std);
+        read_measurements(parm, files, input_std);
+        const Sun sun(parm.calendar.iida);
+        for (const Subbasin& each : parm.subbasins) clicon(parm, sun, each, files);
         return hru(3);
     }
 

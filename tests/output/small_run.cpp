@@ -89,6 +89,7 @@ void SmallRun::sum_and_write(const HruDay& day) {
     for (Hru& hru : parm.hrus) {
         hru.hrumono += hru_day_sums(hru, day);
         hru.wtrmon += impoundment_day_sums(hru, day);
+        for (HruPesticide& pesticide : hru.pesticides) pesticide.hrupstm += pesticide.hrupstd;
     }
     parm.subbasins(1).submono += subbasin_day_sums(parm.subbasins(1), parm.watershed.da_ha);
     parm.reaches(1).rchmono += parm.reaches(1).rchdy;

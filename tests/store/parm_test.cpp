@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace morvandel {
 namespace {
 
@@ -40,6 +42,15 @@ TEST(Store, StartsWithTheValuesThatAreNotZero) {
 
 TEST(Store, RefusesASizeThatCannotBeRepresented) {
     EXPECT_THROW(allocate_parms({.mhru = -1}), std::length_error);
+}
+
+TEST(Store, StartsALongListOnAHugePageAndCopiesIt) {
+    Parm parm = allocate_parms({.mhru = 2000, .subtot = 1});
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(parm.hrus.begin()) % HugePageAllocator<Hru>::huge_page, 0u);
+    parm.hrus(2000).shallst = 5;
+    const Parm copy = parm;
+    EXPECT_EQ(copy.hrus(2000).shallst, 5);
+    EXPECT_EQ(copy.hrus(1999).number, 1999);
 }
 
 TEST(Databases, GiveABlankRowForANumberWithoutARecord) {

@@ -5,11 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "store/types/huge_pages.h"
+
 namespace morvandel {
 
 /// A list whose members count from 1, as in the input files: `layers(1)` is the top layer.
-/// The checked build tests the bounds.
-template <class T, class Storage = std::vector<T>>
+/// The checked build tests the bounds. A long list lies in huge pages where the system gives them.
+template <class T, class Storage = std::vector<T, HugePageAllocator<T>>>
 class Numbered {
 public:
     Numbered() = default;
