@@ -118,6 +118,24 @@ TEST(Tables, AValueThatIsNotANumberIsNamedByItsFileColumnObjectAndDay) {
     EXPECT_FALSE(clean.files.checks.fault());
 }
 
+TEST(Tables, TheSoilTablesNameTheColumnObjectAndDayOfWhatTheyCannotShow) {
+    SmallRun run = one_day();
+    run.parm.options.isol = run.parm.options.isto = true;
+    run.parm.hrus(1).layers(2).sol_st = std::numeric_limits<float>::quiet_NaN();
+    run.parm.hrus(2).layers(3).sol_no3 = 1e12f;  // more digits than a field of 10 with 2 decimals holds
+    ::testing::internal::CaptureStderr();
+    run.run();
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(warnings.find("the value of column NO3 for HRU 2 on day 32 of 2001 does not fit its field"),
+              std::string::npos)
+        << warnings;
+    ASSERT_TRUE(run.files.checks.fault());
+    const std::string message = run.files.checks.fault()->what();
+    EXPECT_NE(message.find("column layer 2 for HRU 1 on day 32 of 2001 is not a finite number (NaN)"),
+              std::string::npos)
+        << message;
+}
+
 TEST(Tables, ReachRowsAreByStepsOnlyWhenStepsAreRouted) {
     for (const TimeStep ievent : {TimeStep::step_routing, TimeStep::daily}) {
         SmallRun run = one_day(PrintCode::steps);
