@@ -162,6 +162,7 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassIsRefused) {
         labelled("s1.gw", "GWMINP", -0.5, "s1.gw:13: error: expected at least 0 for GWMINP, found -0.5"),
         labelled("s1.gw", "GWQMN", -100, "s1.gw:6: error: expected at least 0 for GWQMN, found -100"),
         labelled("s1.gw", "REVAPMN", -100, "s1.gw:8: error: expected at least 0 for REVAPMN, found -100"),
+        labelled("s1_corn.hru", "CANMX", -5, "s1_corn.hru:9: error: expected at least 0 for CANMX, found -5"),
         labelled("s1_corn.hru", "POT_FR", 1.5, "s1_corn.hru:15: error: expected 0 to 1 for POT_FR, found 1.5"),
         labelled("s1_corn.hru", "POT_VOLMM", -10,
                  "s1_corn.hru:21: error: expected at least 0 for POT_VOLMM, found -10"),
