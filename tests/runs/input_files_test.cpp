@@ -212,12 +212,19 @@ Unsound line(const char* file, int number, const char* text, std::string message
     return {[=](ExampleBasin& basin) { basin.set_line(file, number, text); }, std::move(message)};
 }
 
-// What each made or lost in a run of the example before it was refused is in the note on the value in inputs.md.
+Unsound written(const char* file, const char* text, std::string message) {
+    return {[=](ExampleBasin& basin) { basin.write(file, text); }, std::move(message)};
+}
+
+// Each made or lost mass, or gave no number, in a run before it was refused; inputs.md says why where it is not plain.
 TEST(InputFiles, AValueThatWouldMakeOrLoseMassIsRefused) {
     const std::vector<Unsound> cases{
         labelled("s1.gw", "SHALLST", -100, "s1.gw:2: error: expected at least 0 for SHALLST, found -100"),
         labelled("s1.gw", "GW_REVAP", -0.1, "s1.gw:7: error: expected at least 0 for GW_REVAP, found -0.1"),
         labelled("s1.gw", "GWMINP", -0.5, "s1.gw:13: error: expected at least 0 for GWMINP, found -0.5"),
+        labelled("s1.gw", "GWQMN", -100, "s1.gw:6: error: expected at least 0 for GWQMN, found -100"),
+        labelled("s1.gw", "REVAPMN", -100, "s1.gw:8: error: expected at least 0 for REVAPMN, found -100"),
+        labelled("s1_corn.hru", "CANMX", -5, "s1_corn.hru:9: error: expected at least 0 for CANMX, found -5"),
         labelled("s1_corn.hru", "POT_FR", 1.5, "s1_corn.hru:15: error: expected 0 to 1 for POT_FR, found 1.5"),
         labelled("s1_corn.hru", "POT_VOLMM", -10,
                  "s1_corn.hru:21: error: expected at least 0 for POT_VOLMM, found -10"),
@@ -226,9 +233,10 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassIsRefused) {
         labelled("s1.sub", "SNO_HRU", -50, "s1.sub:23: error: expected at least 0 for SNO_HRU, found -50"),
         labelled("s1.sub", "CH_W1", -2.5, "s1.sub:27: error: expected at least 0 for CH_W1, found -2.5"),
         labelled("s1.pnd", "PND_FR", 1.5, "s1.pnd:3: error: expected at most 1 for PND_FR, found 1.5"),
-        labelled("s1.pnd", "PND_K", -5, "s1.pnd:11: error: expected at least 0 for PND_K, found -5"),
+        labelled("s1.pnd", "PND_K", -5, "s1.pnd:11: error: expected 0 to 1e+06 for PND_K, found -5"),
         labelled("s1.pnd", "WET_FR", 1.5, "s1.pnd:29: error: expected at most 1 for WET_FR, found 1.5"),
-        labelled("s1.pnd", "WET_K", -5, "s1.pnd:37: error: expected at least 0 for WET_K, found -5"),
+        labelled("s1.pnd", "WET_K", -5, "s1.pnd:37: error: expected 0 to 1e+06 for WET_K, found -5"),
+        labelled("s1.pnd", "WET_K", 1e37, "s1.pnd:37: error: expected 0 to 1e+06 for WET_K, found 1e+37"),
         labelled("s5_town.sep", "SEP_CAP", -5, "s5_town.sep:5: error: expected at least 0 for SEP_CAP, found -5"),
         labelled("s5_town.sep", "COEFF_SOLPSLP", -5,
                  "s5_town.sep:27: error: expected at least 0 for COEFF_SOLPSLP, found -5"),
@@ -236,6 +244,7 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassIsRefused) {
                  "s5_town.sep:28: error: expected at least 0 for COEFF_SOLPINTC, found -5"),
         labelled("s1_corn.mgt", "LAIDAY", -3, "s1_corn.mgt:6: error: expected at least 0 for LAIDAY, found -3"),
         labelled("s1_corn.mgt", "BIO_MS", -3000, "s1_corn.mgt:7: error: expected at least 0 for BIO_MS, found -3000"),
+        labelled("s1_corn.mgt", "BIOMIX", 1.5, "s1_corn.mgt:10: error: expected at most 1 for BIOMIX, found 1.5"),
         labelled("siltloam.sol", "SOL_CBN", -1,
                  "siltloam.sol:12: error: expected at least 0 for SOL_CBN of layer 1, found -1"),
         labelled("siltloam.sol", "USLE_K", -0.3, "siltloam.sol:18: error: expected at least 0 for USLE_K, found -0.3"),
@@ -249,7 +258,9 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassIsRefused) {
         line("s1_corn.mgt", 31, "  4 18           3    3             -140.00",
              "s1_corn.mgt:31: error: expected at least 0 for the amount of fertiliser, found -140"),
         line("s1_corn.mgt", 34, "  5  6           4    1               -1.20",
-             "s1_corn.mgt:34: error: expected at least 0 for the amount of pesticide, found -1.2"),
+             "s1_corn.mgt:34: error: expected 0 to 1e+06 for the amount of pesticide, found -1.2"),
+        line("s1_corn.mgt", 34, "  5  6           4    1                1e37",
+             "s1_corn.mgt:34: error: expected 0 to 1e+06 for the amount of pesticide, found 1e+32"),
         line("s1_corn.mgt", 31, "  4 18           2        5           30.00               0.90 1.50",
              "s1_corn.mgt:31: error: expected 0 to 1 for the share of the irrigation that runs off, found 1.5"),
         line("s1_corn.mgt", 31, "  4 -8           3    3              140.00",
@@ -262,6 +273,8 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassIsRefused) {
              "s1_corn.ops:2: error: expected at least 0 for the support practice factor of the terraces, found -1"),
         line("s1_corn.ops", 2, "  1  1     2001  8    1                   -1.00   3.00",
              "s1_corn.ops:2: error: expected at least 0 for the harvest index, found -1"),
+        written("lup.dat", "    1    4   31 2001 none.lup\n",
+                "lup.dat:1: error: expected 1 to 30 for the day of the month, found 31"),
     };
     ExampleBasin sound = one_year();
     sound.append("s1_corn.ops", "");  // room for a line
@@ -275,6 +288,8 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassIsRefused) {
     }
     EXPECT_EQ(ExampleBasin("town").set("s2.sfb", "SP_K", -5).try_run().err,
               "s2.sfb:16: error: expected 0 or more for SP_K of system 1, found -5\n");
+    EXPECT_EQ(ExampleBasin("town").set("s2.wpd", "WTP_SEDE", 1e37).try_run().err,
+              "s2.wpd:11: error: expected at most 1e+06 for WTP_SEDE, found 1e+37\n");
 }
 
 TEST(InputFiles, TheEdgesOfTheRangesOfTheLandStayAccepted) {
@@ -283,12 +298,15 @@ TEST(InputFiles, TheEdgesOfTheRangesOfTheLandStayAccepted) {
     basin.set("s5_town.sep", "ISEP_OPT", 1).set("s5_town.sep", "BZ_AREA", 90).set("s5_town.sep", "COEFF_SOLPSLP", 0);
     basin.set("arable.chm", "SOL_SOLP", {22, 9, 5, 4, 1e6}).set("*.sub", "CH_W1", 0);
     basin.replace("s1_corn.mgt", "  4 18           3    3", "  2 29           3    3");
+    basin.set("*.gw", "GWQMN", 0).set("*.gw", "REVAPMN", 0).set("*.mgt", "BIOMIX", 1);
+    basin.replace("s1_corn.mgt", "                1.20", "           1000000.0")
+        .write("lup.dat", "    1    2   29 1990 none.lup\n");
     const RunResult run = basin.run();
     // As much soluble phosphorus as the soil's whole mass is more than the report's field for the initial P can show.
     for (const std::string& line : split_lines(run.err)) {
         EXPECT_NE(line.find("does not fit its field and is printed as asterisks"), std::string::npos) << line;
     }
-    EXPECT_EQ(ExampleBasin("town").set("s2.sfb", "SP_K", 0).run().err, "");
+    EXPECT_EQ(ExampleBasin("town").set("s2.sfb", "SP_K", 0).set("s2.wpd", "WTP_SEDE", 1e6).run().err, "");
     for (const char* file : {"output.std", "output.hru", "output.sub", "output.rch"}) {
         const std::string text = run.text(file);
         EXPECT_EQ(text.find("NaN"), std::string::npos) << file;

@@ -90,7 +90,8 @@ void readhru(InputFile& file, Hru& hru, float sub_km, const Basin& basin) {
     const float share = file.real("HRU_FR");
     read_hillslope(file, hru);
 
-    file.optional("CANMX", hru.canmx);  // the file may end from here on
+    // The file may end from here on. Below 0 the canopy would let through more rain than falls.
+    hru.canmx = file.optional_real("CANMX", at_least(0));
     read_compensation_factors(file, hru);
     file.optional("RSDIN", hru.rsdin);
     file.optional("ERORGN", hru.erorgn);

@@ -14,9 +14,10 @@ void readgw(InputFile& file, Aquifer& aquifer) {
     aquifer.deepst = positive_or(file.real("DEEPST"), 1000.0f);
     aquifer.delay = std::max(file.real("DELAY"), 0.1f);
     aquifer.alpha_bf = file.real("ALPHA_BF", at_least(0));  // below 0 the recession makes water
-    aquifer.gwqmn = file.real("GWQMN");
+    // Below 0 return flow would draw the aquifer below empty, and the day would then set it back to 0, making water.
+    aquifer.gwqmn = file.real("GWQMN", at_least(0));
     aquifer.gw_revap = file.real("GW_REVAP", at_least(0));  // below 0 revap would give the aquifer water
-    aquifer.revapmn = file.real("REVAPMN");
+    aquifer.revapmn = file.real("REVAPMN", at_least(0));    // below 0 revap would do the same
     aquifer.rchrg_dp = file.real("RCHRG_DP", any_share);
 
     file.optional_real("GWHT");                                           // not used; the file may end from here on

@@ -38,7 +38,8 @@ void rate_filter_strip(FilterStrip& strip) {
 
 void read_general_management(InputFile& file, Hru& hru) {
     file.skip_heading();
-    hru.biomix = positive_or(file.real("BIOMIX"), 0.2f);
+    // A share of the topsoil: above 1 the animals would stir up more than there is, leaving layers less than nothing.
+    hru.biomix = positive_or(file.real("BIOMIX", at_most(1)), 0.2f);
     hru.cn2 = std::clamp(file.real("CN2"), 35.0f, 98.0f);
     hru.usle_p = std::clamp(file.real("USLE_P"), 0.0f, 1.0f);
     hru.bio_min = file.real("BIO_MIN");

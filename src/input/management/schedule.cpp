@@ -11,6 +11,9 @@ namespace {
 const Format operation_format(
     "(1x,i2,1x,i2,1x,f8.3,1x,i2,1x,i4,1x,i3,1x,i2,1x,f12.5,1x,f6.2,1x,f11.5,1x,f4.2,1x,f6.2,1x,f5.2,i12)");
 
+/// Far more than the whole topsoil weighs, kg/ha. Far above it the amounts in mg/ha that the results hold overflow.
+constexpr Range pesticide_amount = from_to(0, 1e6f);
+
 /// Below 0 an amount applied takes from the soil what was never there; water that runs off irrigated land is a share
 /// of what the operation applies.
 void require_sound_amounts(const Location& line, const Operation& operation) {
@@ -20,7 +23,7 @@ void require_sound_amounts(const Location& line, const Operation& operation) {
             break;
         case Operation::apply_pesticide:
         case Operation::continuous_pesticide:
-            require_range(line, "the amount of pesticide", operation.mgt4op, at_least(0));
+            require_range(line, "the amount of pesticide", operation.mgt4op, pesticide_amount);
             break;
         case Operation::irrigate:
         case Operation::auto_irrigate:

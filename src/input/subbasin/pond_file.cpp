@@ -46,7 +46,9 @@ void read_contents(InputFile& file, Impoundment& store, const ImpoundmentLabels&
     file.optional(labels.vol, store.vol);
     file.optional(labels.sed, store.sed);
     file.optional(labels.nsed, store.nsed);
-    store.k = file.optional_real(labels.k, at_least(0));  // below 0 the bottom would give water
+    // Below 0 the bottom would give water. A kilometre an hour drains any pond within the day; far above it the
+    // seepage overflows.
+    store.k = file.optional_real(labels.k, from_to(0, 1e6f));
 }
 
 void read_quality(InputFile& file, Impoundment& store, const ImpoundmentLabels& labels) {

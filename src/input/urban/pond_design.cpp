@@ -141,6 +141,9 @@ void complete_wet_pond(WetPond& pond, const RunOptions& options, const Structure
     pond.wtp_plen = std::max(pond.wtp_plen, 2.0f);
     pond.wtp_pmann = positive_or(pond.wtp_pmann, 0.012f);
     pond.wtp_ploss = std::max(pond.wtp_ploss, 0.0f);
+    // A kilogram of sediment in each litre is more than any pond keeps. Far above it the loads overflow.
+    constexpr float most_sediment = 1e6f;  // mg/L
+    if (pond.wtp_sede > most_sediment) file.refuse("WTP_SEDE", "at most " + to_text(most_sediment), pond.wtp_sede);
     if (pond.wtp_dim == 0) return;
 
     if (pond.wtp_pdepth <= 0) file.refuse("WTP_PDEPTH", "a number above 0", pond.wtp_pdepth);

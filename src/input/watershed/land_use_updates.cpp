@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "formulas/dates.h"
 #include "formulas/hru_properties.h"
+#include "input/management/schedule.h"
 #include "input/watershed/areas.h"
 
 namespace morvandel {
@@ -30,7 +30,7 @@ LandUseUpdate read_update(InputFile& file) {
     std::string name;
     file.columns(update_columns, "the date of an update", month, day, year, name);
     require_range(file.location(), "the month of an update", month, 0, 12);
-    return {jdt(day, month), year, file.name_as_written_in(name)};
+    return {day_of_year(file.location(), month, day), year, file.name_as_written_in(name)};
 }
 
 Numbered<float> read_shares(InputFile& file, const Numbered<Hru>& hrus) {
