@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "input/databases/column_databases.h"
 #include "input/databases/crop_database.h"
@@ -71,9 +73,20 @@ TEST(CropDatabase, KeepsAFaultWithItsCropAndReadsOn) {
 
 TEST(CropDatabase, TakesAnyNumberAndEndsAtTheFirstThatIsNone) {
     const std::string huge = CropText{.name = "2147483647 CORN 4"}.text();
-    for (const std::string& end :
-         {CropText{.name = "0 END 0"}.text(), CropText{.name = "-1 END 0"}.text(), std::string()}) {
-        const Database<Crop> crops = crops_of(huge + end + (end.empty() ? "7 CUT 4\n" : CropText{}.text()));
+    const std::string negative_before_crops =
+        "crop.dat:6: warning: expected a number above 0 for a crop, found -1; the crop database ends there, and the "
+        "crops after it are not read\n";
+    const std::pair<std::string, std::string> ends[] = {
+        {CropText{.name = "0 END 0"}.text() + CropText{}.text(), ""},
+        {CropText{.name = "-1 END 0"}.text() + CropText{}.text(), negative_before_crops},
+        {CropText{.name = "-1 END 0"}.text() + "\n\n", ""},
+        {"-1\n", ""},
+        {"7 CUT 4\n", ""},
+    };
+    for (const auto& [end, warnings] : ends) {
+        ::testing::internal::CaptureStderr();
+        const Database<Crop> crops = crops_of(huge + end);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), warnings) << end;
         EXPECT_EQ(crops.size(), 2147483647);
         EXPECT_EQ(crops(2147483647).cpnm, "CORN");
         EXPECT_FALSE(crops.has(7));

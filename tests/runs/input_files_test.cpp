@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/basin_variants.h"
@@ -57,13 +58,22 @@ TEST(InputFiles, ADecimalCommaIsRefusedOnARequiredLineAndKeepsTheValueOnAnOption
     expect_same_results(warned, one_year().set_line("fert.dat", 2, "   2 AmNitr").run());
 }
 
-TEST(InputFiles, ACropWhoseNumberCannotBeReadIsNamedAtItsLineAndPassedOver) {
-    const RunResult run = one_year().set_line("crop.dat", 26, " 6..  PAST   6").try_run();
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              "crop.dat:26: warning: expected a whole number for the number of a crop, found \"6..\"; the crop is "
-              "passed over\n"
-              "s1_past.mgt:5: error: crop 6 is not in crop.dat, which holds 10 crops\n");
+TEST(InputFiles, ADamagedCropNumberIsNamedAtItsLine) {
+    const std::pair<std::string, std::string> damages[] = {
+        {" 6..  PAST   6",
+         "crop.dat:26: warning: expected a whole number for the number of a crop, found \"6..\"; the crop is passed "
+         "over\n"
+         "s1_past.mgt:5: error: crop 6 is not in crop.dat, which holds 10 crops\n"},
+        {"  -6  PAST   6",
+         "crop.dat:26: warning: expected a number above 0 for a crop, found -6; the crop database ends there, and the "
+         "crops after it are not read\n"
+         "s1_past.mgt:5: error: crop 6 is not in crop.dat, which holds 5 crops\n"},
+    };
+    for (const auto& [line, err] : damages) {
+        const RunResult run = one_year().set_line("crop.dat", 26, line).try_run();
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, err);
+    }
 }
 
 /// One spoilt line of the river example, and the message that it earns.

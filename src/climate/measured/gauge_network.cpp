@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "formulas/dates.h"
 #include "formulas/numbers.h"
@@ -101,20 +100,25 @@ std::string columns_of(std::string_view part, std::string_view line) {
 }
 
 /// Fails if a field of `line` is blank, since its values may then stand further right; otherwise warns once for the
-/// file. `line` has text after its fields.
+/// file. `line` has text after its fields. The message is made only when it is given, as this runs every day.
 void tell_of_further_text(GaugeFile& file, std::string_view line, const ValueFields& fields,
                           const GaugeLayout& layout) {
     const std::string_view filled = line.substr(fields.first, fields.end() - fields.first);
+    bool has_blank_field = false;
+    for (std::size_t field = 0; field < filled.size() && !has_blank_field; field += fields.width) {
+        has_blank_field = is_blank(filled.substr(field, fields.width));
+    }
+    if (!has_blank_field && file.told_of_more_text) return;
+
     const std::string_view further = trimmed(line.substr(fields.end()));
     const std::size_t gauges = fields.count / static_cast<std::size_t>(layout.values_per_gauge);
     const std::string expected = std::string("expected ") + layout.content + " of " + std::to_string(gauges) +
                                  (gauges == 1 ? " gauge" : " gauges") + " in columns " + columns_of(filled, line) +
                                  ", found ";
     const std::string found = "further text in columns " + columns_of(further, line) + ": " + in_quotes(further);
-    for (std::size_t field = 0; field < filled.size(); field += fields.width) {
-        if (is_blank(filled.substr(field, fields.width))) file.records.fail(expected + "a blank field, and " + found);
-    }
-    if (!std::exchange(file.told_of_more_text, true)) file.records.warn(expected + found + "; it is not read");
+    if (has_blank_field) file.records.fail(expected + "a blank field, and " + found);
+    file.told_of_more_text = true;
+    file.records.warn(expected + found + "; it is not read");
 }
 
 /// Fails where the next record cannot be in the layout of `fields`: where a number runs over the edge of a field, or

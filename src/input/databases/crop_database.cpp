@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "formulas/numbers.h"
 #include "formulas/physics.h"
@@ -27,7 +30,7 @@ struct CropRecord {
     Point late_leaves;
     float cover_factor = 0;
     Point conductance;  ///< a vapour pressure deficit, kPa, and the share of `gsi` left there
-    Location leaves_at, nutrients_at, conductance_at;
+    Location number_at, leaves_at, nutrients_at, conductance_at;
 };
 
 /// Only the first fault of a record is kept.
@@ -43,6 +46,7 @@ bool read_first_line(InputFile& file, CropRecord& record, int& plant_class) {
     constexpr int other_lines = 4;
     while (true) {
         const ReadResult read = file.probe(record.number, record.crop.cpnm, plant_class);
+        record.number_at = file.location();
         if (read.status == ReadStatus::ok) return true;
         if (read.status == ReadStatus::end_of_file) return false;
         const std::string expected = "expected " + std::string(read.expected) + " for ";
@@ -162,14 +166,28 @@ void derive_growth(CropRecord& record, const Basin& basin) {
     }
 }
 
+/// True if a line that is not blank follows.
+bool holds_more_text(InputFile& file) {
+    while (const std::optional<std::string_view> line = file.optional_line()) {
+        if (!is_blank(*line)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void readplant(InputFile& file, Database<Crop>& crops, const Basin& basin) {
-    for (CropRecord record; read_record(file, record) && record.number > 0; record = {}) {
+    CropRecord record;
+    for (; read_record(file, record) && record.number > 0; record = {}) {
         apply_defaults(record.crop, basin);
         check_harvest_index(record.crop, record.leaves_at);
         if (record.crop.bio_e > 0 && !record.crop.open_water) derive_growth(record, basin);
         crops.edit(record.number) = record.crop;
+    }
+    // A negative number ends the database as 0 does. Where crops follow it, it is more likely a damaged number.
+    if (record.number < 0 && holds_more_text(file)) {
+        file.warn(record.number_at, "expected a number above 0 for a crop, found " + std::to_string(record.number) +
+                                        "; the crop database ends there, and the crops after it are not read");
     }
     crops.note_file(file.name());
 }

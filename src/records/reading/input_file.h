@@ -164,6 +164,9 @@ public:
     /// On standard error, at the line last read, unless a file of the same folder gave it already.
     void warn(const std::string& message) const { warnings_->warn(location(), message); }
 
+    /// Likewise, at a line read earlier.
+    void warn(const Location& where, const std::string& message) const { warnings_->warn(where, message); }
+
 private:
     void require(const ReadResult& result, std::string_view label) const;
     bool require_unless_ended(const ReadResult& result, std::string_view label) const;
