@@ -156,7 +156,7 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassOrGiveNoNumberIsRefusedWithItsRang
         {"lake.res", 37, "1.5", "expected 0 to 1 for WURTNF, found 1.5"},
         {"lake.lwq", 5, "-11", "expected at least 0 for PSETLR1, found -11"},
         {"lake.lwq", 8, "-3.5", "expected at least 0 for NSETLR2, found -3.5"},
-        {"lake.lwq", 14, "-0.9", "expected at least 0 for RES_NO3, found -0.9"},
+        {"lake.lwq", 14, "-0.9", "expected 0 to 1e+06 for RES_NO3, found -0.9"},
         {"works.pnt", 7, "1800.0 -0.025 16*0", "expected at least 0 for load 2 of a point source, found -0.025"},
         {"climate.wgn", 9, "  52.0 -48.0", "expected at least 0 for PCPMM, found -48"},
         {"climate.wgn", 13, "  0.44  1.43", "expected 0 to 1 for PR_W2, found 1.43"},
@@ -167,7 +167,19 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassOrGiveNoNumberIsRefusedWithItsRang
         {"fert.dat", 1, "   1 Urea       1.460", "expected 0 to 1 for FMINN, found 1.46"},
         {"fert.dat", 1, "   1 Urea       0.460   0.000  -0.500", "expected 0 to 1 for FORGN, found -0.5"},
         {"septic.dat", 6, "      -0.200", "expected at least 0 for a septic system, found -0.2"},
-        {"air.atm", 6, "north        0.300    -0.800", "expected at least 0 for the nitrate in rain, found -0.8"},
+        {"air.atm", 6, "north        0.300    -0.800", "expected 0 to 1e+06 for the nitrate in rain, found -0.8"},
+        {"air.atm", 6, "north        0.300     0.800     1.e37",
+         "expected 0 to 1e+06 for the dry ammonium, found 1e+37"},
+        {"basin.wwq", 6, "1.01", "expected at most 1 for AI2, found 1.01"},
+        {"lake.lwq", 13, "1.1e6", "expected 0 to 1e+06 for RES_ORGN, found 1100000"},
+        {"s2.rte", 18, "1001", "expected at most 1000 for CH_BNK_KD, found 1001"},
+        {"s2.rte", 19, "1e37", "expected at most 1000 for CH_BED_KD, found 1e+37"},
+        {"climate.wgn", 3, "Elevation  :  1.e30", "expected -1000 to 10000 for WELEV, found 1e+30"},
+        {"climate.wgn", 7, "   5.6   5.5   6.2   6.0  50.1", "expected at most 50 for TMPSTDMX, found 50.1"},
+        {"clayloam.sol", 18, "USLE_K     erodibility    :        1.01", "expected 0 to 1 for USLE_K, found 1.01"},
+        {"s3.sub", 2, "1.1e7", "expected at most 1e+07 for SUB_KM, found 1.1e+07"},
+        {"s3.sub", 39, "     0.0     0.0     0.0     0.0     0.0  1001.0",
+         "expected at most 1000 for RFINC, found 1001"},
     };
     ExampleBasin sound = one_year().set("file.cio", "ATMOFILE", "air.atm");
     expect_refused(sound.write("air.atm", "1\n2\n3\n4\n5\nnorth        0.300     0.800\n"), faults);
@@ -221,7 +233,7 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassIsRefused) {
         labelled("s1_corn.mgt", "BIO_MS", -3000, "s1_corn.mgt:7: error: expected at least 0 for BIO_MS, found -3000"),
         labelled("siltloam.sol", "SOL_CBN", -1,
                  "siltloam.sol:12: error: expected at least 0 for SOL_CBN of layer 1, found -1"),
-        labelled("siltloam.sol", "USLE_K", -0.3, "siltloam.sol:18: error: expected at least 0 for USLE_K, found -0.3"),
+        labelled("siltloam.sol", "USLE_K", -0.3, "siltloam.sol:18: error: expected 0 to 1 for USLE_K, found -0.3"),
         labelled("arable.chm", "SOL_SOLP", {22, 9, 5, 4, 1e37},
                  "arable.chm:6: error: expected at most 1e+06 for SOL_SOLP of layer 5, found 1e+37"),
         appended("arable.chm", "1 -2.0 3.0 1.0",
@@ -242,7 +254,13 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassIsRefused) {
         line("s1_corn.ops", 2, "  1 -8     2001 10    1      50.00        50.00  50.00",
              "s1_corn.ops:2: error: expected 1 to 31 for the day of the month, found -8"),
         line("s1_corn.ops", 2, "  1  1     2001  1                        -1.00  70.00       20.00",
-             "s1_corn.ops:2: error: expected at least 0 for the support practice factor of the terraces, found -1"),
+             "s1_corn.ops:2: error: expected 0 to 1 for the support practice factor of the terraces, found -1"),
+        line("s1_corn.ops", 2, "  5  3     2001  3                         72.0   1.01",
+             "s1_corn.ops:2: error: expected 0 to 1 for the support practice factor of the contours, found 1.01"),
+        {[](ExampleBasin& basin) {
+             basin.write("lup.dat", "    1    5   10 2001 may.lup\n").write("may.lup", "New shares\n1 0.5\n2 1.5\n");
+         },
+         "may.lup:3: error: expected at most 1 for the HRU_FR of HRU 2, found 1.5"},
         line("s1_corn.ops", 2, "  1  1     2001  8    1                   -1.00   3.00",
              "s1_corn.ops:2: error: expected at least 0 for the harvest index, found -1"),
     };
