@@ -136,7 +136,7 @@ TEST(MeasuredWeather, IsReadInTheColumnsOfItsFormatThoughValuesFillThem) {
     climate.tmpsim = climate.rhsim = WeatherSource::measured;
     climate.temperature_files = {{}, 1, 1};
     climate.temperature_files.names.add(site.write("a.tmp", heading + "\n2001  1-10.1-20.3\n2001  2 35.2 20.1\n"));
-    climate.rhfile = site.write("a.hmd", "title\n2001  1   0.650-12.345\n2001  2-12.3451234.567\n");
+    climate.rhfile = site.write("a.hmd", "title\n2001  1   0.650-12.345\n2001  2-12.34599.99999\n");
     climate.nhtot = 2;
     site.subbasin().ihgage = 2;
     site.open();

@@ -185,12 +185,15 @@ TEST(Failures, AnOutflowThatIsNotFiniteEndsTheFinishedRunInAnError) {
 }
 
 TEST(Failures, AResultThatIsNotANumberEndsTheFinishedRunInAnErrorThatNamesIt) {
-    // A storm of 10^30 mm in a quarter of an hour: the town's flows overflow, and the run must not call itself a
-    // success. The tables name each value too wide for its field, and the last line names the first that is no number.
-    const auto run = ExampleBasin("town").replace("rain.pcp", "202115400:15  0.00", "202115400:15 1e30").try_run();
+    // Streets that gather dirt without end overflow the town's loads, and a transport capacity of 10^37 its channel's
+    // flows: the run must not call itself a success. The tables name each value too wide for its field, and the last
+    // line names the first that is no number.
+    ExampleBasin town("town");
+    const auto run =
+        town.replace("urban.dat", "0.17  210.00", "0.17    1e39").set("basin.bsn", "SPCON", 1e37).try_run();
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out.find("completed"), std::string::npos);
-    EXPECT_NE(run.err.find("output.hru:10: warning: the value of column PRECIPmm for HRU 1 in 2021 does not fit"),
+    EXPECT_NE(run.err.find("output.hru:10: warning: the value of column ORGNkg/ha for HRU 1 in 2021 does not fit"),
               std::string::npos)
         << run.err;
     const std::vector<std::string> lines = split_lines(run.err);

@@ -212,6 +212,63 @@ TEST(Weather, FilesInTheirColumnsAreReadWithoutAWordAndFilesInWiderOnesAreRefuse
         << refused.err;
 }
 
+TEST(Weather, AValueThatCannotBeWeatherIsRefusedAtItsLineWhileAGapStaysAGap) {
+    ExampleBasin daily = river_until(20);
+    measure_everything(daily);
+    daily.set("basin.bsn", "IPET", 1);  // so that the wind is read
+    ExampleBasin by_steps = river_until(20);
+    measure_rain_by_steps(by_steps, 60, always(1)).set("basin.bsn", "IEVENT", 3);
+    // Day 10 is on line 14 of a file with elevations and on line 11 of one without; by hours it is on lines 221-244.
+    const struct {
+        const ExampleBasin& basin;
+        std::string file;
+        int line;
+        std::string text;
+        std::string message;  // empty where the value is weather
+    } cases[] = {
+        {daily, "rain.pcp", 14, "20010105000.", ""},
+        {daily, "rain.pcp", 14, "2001010-1e30", ""},
+        {daily, "rain.pcp", 14, "20010109999.",
+         "expected at most 5000 for the precipitation, found 9999 in columns 8-12"},
+        {daily, "rain.pcp", 14, "20010101.e30",
+         "expected at most 5000 for the precipitation, found 1e+30 in columns 8-12"},
+        {daily, "air.tmp", 14, "2001010100.0-90.0", ""},
+        {daily, "air.tmp", 14, "2001010-1e37-1e37", ""},
+        {daily, "air.tmp", 14, "2001010100.1  5.0",
+         "expected at most 100 for the temperatures, found 100.1 in columns 8-12"},
+        {daily, "air.tmp", 14, "2001010 15.01.e37",
+         "expected at most 100 for the temperatures, found 1e+37 in columns 13-17"},
+        {daily, "sun.slr", 11, "2001010 150.000", ""},
+        {daily, "sun.slr", 11, "2001010 150.001",
+         "expected at most 150 for the solar radiation, found 150.001 in columns 8-15"},
+        {daily, "air.hmd", 11, "2001010 100.001",
+         "expected at most 100 for the humidity, found 100.001 in columns 8-15"},
+        {daily, "air.wnd", 11, "2001010 200.001",
+         "expected at most 200 for the wind speed, found 200.001 in columns 8-15"},
+        {by_steps, "rain.pcp", 221, "200101000:004977.0", ""},
+        {by_steps, "rain.pcp", 221, "200101000:00 1.e30",
+         "expected at most 5000 for the precipitation, found 1e+30 in columns 13-18"},
+    };
+    for (const auto& [basin, file, line, text, message] : cases) {
+        const RunResult run = ExampleBasin(basin).set_line(file, line, text).try_run();
+        if (message.empty()) {
+            EXPECT_EQ(run.status, 0) << text << '\n' << run.err;
+        } else {
+            EXPECT_EQ(run.status, 1) << text;
+            EXPECT_EQ(run.err, file + ':' + std::to_string(line) + ": error: " + message + '\n');
+        }
+    }
+
+    // Steps that are weather each may sum to a day that is not, which is named at its last step.
+    const RunResult run = ExampleBasin(by_steps)
+                              .set_line("rain.pcp", 221, "200101000:002600.0")
+                              .set_line("rain.pcp", 222, "200101001:002600.0")
+                              .try_run();
+    EXPECT_EQ(run.err,
+              "rain.pcp:244: error: expected at most 5000 for the precipitation of a day, found 5222 in the sum of its "
+              "steps, the last in columns 13-18\n");
+}
+
 TEST(Deposition, ItsFileGivesASubbasinItsOwnNitrateInRain) {
     ExampleBasin basin = river_until(10);
     measure_everything(basin);

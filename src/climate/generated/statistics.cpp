@@ -36,8 +36,9 @@ Monthly<float> read_months(InputFile& file, std::string_view label, Range range)
 }
 
 template <class Month>
-void read_months(InputFile& file, std::string_view label, Monthly<Month>& months, float Month::*statistic) {
-    const Monthly<float> values = read_months(file, label);
+void read_months(InputFile& file, std::string_view label, Monthly<Month>& months, float Month::*statistic,
+                 Range range = {}) {
+    const Monthly<float> values = read_months(file, label, range);
     for (int month = 1; month <= 12; ++month) months(month).*statistic = values(month);
 }
 
@@ -153,8 +154,9 @@ RainAndTemperatureRecords read_rain_and_temperature(InputFile& file) {
     RainAndTemperatureRecords records;
     read_months(file, "TMPMX", records.months, &Month::tmpmx);
     read_months(file, "TMPMN", records.months, &Month::tmpmn);
-    read_months(file, "TMPSTDMX", records.months, &Month::tmpstdmx);
-    read_months(file, "TMPSTDMN", records.months, &Month::tmpstdmn);
+    // A month's temperatures vary by some deg C from day to day; by hundreds they give no number.
+    read_months(file, "TMPSTDMX", records.months, &Month::tmpstdmx, at_most(50));
+    read_months(file, "TMPSTDMN", records.months, &Month::tmpstdmn, at_most(50));
     records.rain = read_months(file, "PCPMM", at_least(0));
     read_months(file, "PCPSTD", records.months, &Month::pcp_deviation);
     read_months(file, "PCPSKW", records.months, &Month::pcp_skew);
@@ -177,7 +179,8 @@ void readwgn(InputFile& file, Parm& parm, int number) {
     Monthly<MonthlyClimate>& months = subbasin.statistics;
     file.skip_title();
     const float wlat = read_station_value(file, "WLAT");
-    subbasin.welev = read_station_value(file, "WELEV");
+    const float welev = read_station_value(file, "WELEV");
+    subbasin.welev = require_range(file.location(), "WELEV", welev, from_to(-1000, 10000));  // beyond the Earth's
     const float years_of_record = read_station_value(file, "RAIN_YRS");
     const RainAndTemperatureRecords records = read_rain_and_temperature(file);
     const Monthly<float> wettest_half_hours = read_months(file, "RAINHHMX");

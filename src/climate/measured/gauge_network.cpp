@@ -152,6 +152,38 @@ bool next_is_step(InputFile& file) {
     return is_step;
 }
 
+/// The columns from 1 of field `n`, from 1, of `fields`.
+std::string columns_of(const ValueFields& fields, int n) {
+    const std::size_t first = fields.first + static_cast<std::size_t>(n - 1) * fields.width;
+    return std::to_string(first + 1) + "-" + std::to_string(first + fields.width);
+}
+
+/// Fails at the record last read if one of `values`, read in `fields`, is more than weather can be. A missing value
+/// is below any bound, and NaN is above all.
+void require_weather(const InputFile& records, const Numbered<float>& values, const ValueFields& fields,
+                     const GaugeLayout& layout) {
+    for (int n = 1; n <= values.size(); ++n) {
+        if (values(n) <= layout.highest) [[likely]] {
+            continue;
+        }
+        records.fail(std::string("expected at most ") + to_text(layout.highest) + " for " + layout.content +
+                     ", found " + to_text(values(n)) + " in columns " + columns_of(fields, n));
+    }
+}
+
+/// Likewise for the totals of a day of steps, at its last step.
+void require_weather_of_day(const InputFile& records, const Numbered<float>& totals, const ValueFields& fields,
+                            const GaugeLayout& layout) {
+    for (int n = 1; n <= totals.size(); ++n) {
+        if (totals(n) <= layout.highest) [[likely]] {
+            continue;
+        }
+        records.fail(std::string("expected at most ") + to_text(layout.highest) + " for " + layout.content +
+                     " of a day, found " + to_text(totals(n)) + " in the sum of its steps, the last in columns " +
+                     columns_of(fields, n));
+    }
+}
+
 /// One missing step makes the whole day missing.
 void add_step(float& total, float rain) {
     if (is_missing(total)) return;
@@ -176,10 +208,12 @@ void GaugeNetwork::read_day(const Calendar& calendar, OutputFile& input_std) {
             read_steps(file, calendar, input_std);
             continue;
         }
-        check_layout(file, value_fields(*layout_->day, static_cast<std::size_t>(file.today.size())), *layout_);
+        const ValueFields fields = value_fields(*layout_->day, static_cast<std::size_t>(file.today.size()));
+        check_layout(file, fields, *layout_);
         if (!file.records.columns_unless_ended(*layout_->day, layout_->content, file.today)) {
             fail_at_end(file.records, layout_->content, calendar);
         }
+        require_weather(file.records, file.today, fields, *layout_);
     }
     at_start_ = false;
 }
@@ -195,13 +229,16 @@ void GaugeNetwork::find_first_day(GaugeFile& file, const Calendar& calendar) con
 }
 
 void GaugeNetwork::read_steps(GaugeFile& file, const Calendar& calendar, OutputFile& input_std) const {
-    const auto read_dated = [&](const Format& format, auto&... values) {
-        check_layout(file, value_fields(format, static_cast<std::size_t>(file.today.size())), *layout_);
+    const auto read_dated = [&](const Format& format, Numbered<float>& values, auto&... time) {
+        const ValueFields fields = value_fields(format, static_cast<std::size_t>(values.size()));
+        check_layout(file, fields, *layout_);
         Date date;
-        if (!file.records.columns_unless_ended(format, layout_->content, date.year, date.day, values...)) {
+        if (!file.records.columns_unless_ended(format, layout_->content, date.year, date.day, time..., values)) {
             fail_at_end(file.records, layout_->content, calendar);
         }
         if (!at_start_ && !date.is(calendar)) input_std.write(wrong_date_line, calendar.iyr, calendar.iida);
+        require_weather(file.records, values, fields, *layout_);
+        return fields;
     };
 
     if (!next_is_step(file.records)) {
@@ -210,12 +247,14 @@ void GaugeNetwork::read_steps(GaugeFile& file, const Calendar& calendar, OutputF
         return;
     }
     file.today.fill(0);
+    ValueFields fields;
     for (Numbered<float>& step : file.steps) {
         int hour = 0;
         int minute = 0;
-        read_dated(step_record, hour, minute, step);
+        fields = read_dated(step_record, step, hour, minute);
         for (int column = 1; column <= step.size(); ++column) add_step(file.today(column), step(column));
     }
+    require_weather_of_day(file.records, file.today, fields, *layout_);
 }
 
 float GaugeNetwork::value(int gauge, int which) const {

@@ -16,6 +16,7 @@ inline bool is_missing(float measurement) {
 struct GaugeLayout {
     const char* content;                 ///< what a record holds, for messages
     const Format* day;                   ///< of a record that holds a whole day
+    float highest;                       ///< above it a value cannot be weather, and is refused
     const Format* elevations = nullptr;  ///< of the last of four heading lines; without it the heading is one line
     int values_per_gauge = 1;
     bool may_lack_dates = true;  ///< a record without a date ends the search for the first day

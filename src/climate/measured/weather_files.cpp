@@ -1,6 +1,7 @@
 #include "climate/measured/weather_files.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace morvandel {
@@ -13,18 +14,33 @@ const Format rain_elevations("(7x,300i5)");
 const Format step_rain_elevations("(12x,300i5)");
 const Format temperature_elevations("(7x,287i10)");
 
-constexpr GaugeLayout rain_layout{.content = "the precipitation", .day = &narrow_day, .elevations = &rain_elevations};
+// Far above what the weather has ever given: 1.8 m of rain in a day, 57 deg C in the air, 118 MJ/m2 of sun in a day
+// above the atmosphere, 113 m/s in a gust. A dew point is bounded like the air's temperature.
+constexpr float most_rain = 5000;        // mm in a day
+constexpr float most_temperature = 100;  // deg C
+constexpr float most_radiation = 150;    // MJ/m2 in a day
+constexpr float most_wind = 200;         // m/s
+
+constexpr GaugeLayout rain_layout{
+    .content = "the precipitation", .day = &narrow_day, .highest = most_rain, .elevations = &rain_elevations};
 constexpr GaugeLayout step_rain_layout{.content = "the precipitation",
                                        .day = &day_among_steps,
+                                       .highest = most_rain,
                                        .elevations = &step_rain_elevations,
                                        .may_lack_dates = false};
-constexpr GaugeLayout temperature_layout{
-    .content = "the temperatures", .day = &narrow_day, .elevations = &temperature_elevations, .values_per_gauge = 2};
-constexpr GaugeLayout radiation_layout{.content = "the solar radiation", .day = &wide_day};
-constexpr GaugeLayout humidity_layout{.content = "the humidity", .day = &wide_day};
-constexpr GaugeLayout wind_layout{.content = "the wind speed", .day = &wide_day};
-constexpr GaugeLayout pet_layout{
-    .content = "the potential evapotranspiration", .day = &narrow_day, .may_lack_dates = false};
+constexpr GaugeLayout temperature_layout{.content = "the temperatures",
+                                         .day = &narrow_day,
+                                         .highest = most_temperature,
+                                         .elevations = &temperature_elevations,
+                                         .values_per_gauge = 2};
+constexpr GaugeLayout radiation_layout{.content = "the solar radiation", .day = &wide_day, .highest = most_radiation};
+constexpr GaugeLayout humidity_layout{.content = "the humidity", .day = &wide_day, .highest = most_temperature};
+constexpr GaugeLayout wind_layout{.content = "the wind speed", .day = &wide_day, .highest = most_wind};
+// The potential evapotranspiration is read as it stands.
+constexpr GaugeLayout pet_layout{.content = "the potential evapotranspiration",
+                                 .day = &narrow_day,
+                                 .highest = std::numeric_limits<float>::infinity(),
+                                 .may_lack_dates = false};
 
 /// What the inputs say of the measurements of one variable.
 struct Source {

@@ -157,7 +157,7 @@ private:
         basin_.cncoef = positive_or(file_.real("CNCOEF"), 1.0f);
         basin_.cdn = positive_or(file_.real("CDN"), 1.4f);
         basin_.sdnco = positive_or(file_.real("SDNCO"), 1.1f);
-        basin_.bact_swf = at_least_negligible_or(file_.real("BACT_SWF"), 0.15f);
+        basin_.bact_swf = at_least_negligible_or(file_.real("BACT_SWF", at_most(1)), 0.15f);
     }
 
     void bacteria_losses() {
@@ -198,7 +198,10 @@ private:
 
     void unit_hydrograph() {
         auto iuh = static_cast<int>(UnitHydrographShape::triangular);
-        file_.optional("BF_FLG", basin_.bf_flg);
+        // Outside 0-1 it is kept with a warning, but far outside it the steps' flows no longer fit a number.
+        if (file_.optional("BF_FLG", basin_.bf_flg) == ReadStatus::ok) {
+            require_range(file_.location(), "BF_FLG", basin_.bf_flg, from_to(-100, 100));
+        }
         file_.optional("IUH", iuh);
         file_.optional("UHALPHA", basin_.uhalpha);
 
@@ -233,7 +236,7 @@ private:
         pass_over_heading();
         file_.optional("EROS_SPL", basin_.eros_spl);
         file_.optional("RILL_MULT", basin_.rill_mult);
-        basin_.eros_expo = file_.optional_real("EROS_EXPO", at_least(0));
+        basin_.eros_expo = file_.optional_real("EROS_EXPO", from_to(0, 5));
         basin_.sed_ch = StepSedimentMethod{file_.optional_integer("SED_CH")};
         if (basin_.sed_ch > StepSedimentMethod::yang) {
             warn("Error in choosing channel erosion model:           \t0-Bagnold, 1-Brownlie, 2-Yang");
@@ -277,9 +280,10 @@ private:
         file_.optional("a heading", heading);
     }
 
+    /// A growth beyond the die-off would multiply the bacteria by the same factor every day, without end.
     float net_die_off(std::string_view die_off_label, std::string_view growth_label) {
-        const float die_off = file_.real(die_off_label);
-        return die_off - file_.real(growth_label);
+        const float die_off = file_.real(die_off_label, at_least(0));
+        return die_off - file_.real(growth_label, at_most(die_off));
     }
 
     int routing_method(const std::string& label, int highest) {

@@ -30,16 +30,17 @@ Practice read_practice(InputFile& file) {
     return practice;
 }
 
-/// Below 0 a support factor gives soil loss below none, and a harvest index a yield below none.
+/// Below 0 a support factor gives soil loss below none, and a harvest index a yield below none. A support factor is the
+/// share of the soil loss that the practice leaves.
 void require_sound_factors(const Practice& practice) {
-    const auto require_factor = [&](std::string_view label, int field) {
-        require_range(practice.line, label, practice.values(field), at_least(0));
+    const auto require_factor = [&](std::string_view label, int field, Range range) {
+        require_range(practice.line, label, practice.values(field), range);
     };
     switch (practice.mgt_ops) {
-        case Practice::terraces: require_factor("the support practice factor of the terraces", 2); break;
-        case Practice::contouring: require_factor("the support practice factor of the contours", 3); break;
-        case Practice::strip_cropping: require_factor("the support practice factor of the strips", 5); break;
-        case Practice::crop_update: require_factor("the harvest index", 2); break;
+        case Practice::terraces: require_factor("the support practice factor of the terraces", 2, any_share); break;
+        case Practice::contouring: require_factor("the support practice factor of the contours", 3, any_share); break;
+        case Practice::strip_cropping: require_factor("the support practice factor of the strips", 5, any_share); break;
+        case Practice::crop_update: require_factor("the harvest index", 2, at_least(0)); break;
         default: break;
     }
 }

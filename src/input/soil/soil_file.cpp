@@ -68,7 +68,8 @@ void read_properties(InputFile& file, Hru& hru) {
     read_property(file, "SOL_ROCK", hru, &SoilLayer::sol_rock);
     file.columns(layer_format, "SOL_ALB", hru.sol_alb);
     file.columns(layer_format, "USLE_K", hru.usle_k);
-    require_range(file.location(), "USLE_K", hru.usle_k, at_least(0));  // below 0 the soil loss is below none
+    // Below 0 the soil loss is below none; the most erodible soils have about 0.7.
+    require_range(file.location(), "USLE_K", hru.usle_k, from_to(0, 1));
 
     // The file may end from here on. No process uses the salinity before the carbonate, nor the pH after it.
     LayerValues carbonate;

@@ -41,11 +41,14 @@ void read_position(InputFile& file, Subbasin& subbasin, SubbasinHead& head) {
 
 /// A heading, then a line with one value for each of `owners`.
 template <class Owner>
-void read_row(InputFile& file, std::string_view label, std::span<Owner> owners, float Owner::*member) {
+void read_row(InputFile& file, std::string_view label, std::span<Owner> owners, float Owner::*member,
+              Range range = {}) {
     std::array<float, band_count> values{};
     file.skip_heading();
     file.columns(row_format, label, std::span(values).first(owners.size()));
-    for (std::size_t n = 0; n < owners.size(); ++n) owners[n].*member = values[n];
+    for (std::size_t n = 0; n < owners.size(); ++n) {
+        owners[n].*member = require_range(file.location(), label, values[n], range);
+    }
 }
 
 void read_bands(InputFile& file, Subbasin& subbasin, SubbasinHead& head) {
@@ -76,15 +79,16 @@ FileName read_snow_band_name(InputFile& file) {
     return {caps(text), file.location()};
 }
 
-void read_shift(InputFile& file, std::string_view label, Subbasin& subbasin, float ClimateShift::*variable) {
+void read_shift(InputFile& file, std::string_view label, Subbasin& subbasin, float ClimateShift::*variable,
+                Range range = {}) {
     const std::span<ClimateShift> months(subbasin.shifts);
-    read_row(file, label, months.first(6), variable);
-    read_row(file, label, months.last(6), variable);
+    read_row(file, label, months.first(6), variable, range);
+    read_row(file, label, months.last(6), variable, range);
 }
 
 void read_climate_change(InputFile& file, Subbasin& subbasin) {
     subbasin.co2 = positive_or(file.real("CO2"), 330.0f);
-    read_shift(file, "RFINC", subbasin, &ClimateShift::rfinc);
+    read_shift(file, "RFINC", subbasin, &ClimateShift::rfinc, at_most(1000));  // eleven times the rain
     read_shift(file, "TMPINC", subbasin, &ClimateShift::tmpinc);
     read_shift(file, "RADINC", subbasin, &ClimateShift::radinc);
     read_shift(file, "HUMINC", subbasin, &ClimateShift::huminc);
@@ -95,7 +99,7 @@ void read_climate_change(InputFile& file, Subbasin& subbasin) {
 SubbasinHead read_subbasin_head(InputFile& file, Subbasin& subbasin, Project project) {
     SubbasinHead head;
     file.skip_title();
-    subbasin.sub_km = positive_or(file.real("SUB_KM"), 1.0f);
+    subbasin.sub_km = positive_or(file.real("SUB_KM", at_most(1e7f)), 1.0f);  // more than the largest river basin
     if (project == Project::adjusted_input) {
         read_adjustments(file, subbasin);
     } else {

@@ -73,8 +73,9 @@ void readswq(InputFile& file, Reach& reach, const Basin& basin) {
 
 void readlwq(InputFile& file, Reservoir& reservoir) {
     const float volume = reservoir.res_vol;
+    // A million mg/L is the mass of the water itself.
     const auto kilograms = [&](std::string_view label) {
-        return file.optional_real(label, at_least(0)) * volume / mg_l_per_kg_m3;
+        return file.optional_real(label, from_to(0, 1e6f)) * volume / mg_l_per_kg_m3;
     };
     file.optional_skip(2);
     reservoir.ires1 = file.optional_integer("IRES1");

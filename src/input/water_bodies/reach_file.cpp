@@ -85,8 +85,9 @@ void readrte(InputFile& file, Reach& reach, const Basin& basin) {
     reach.chside = given_or(file.optional_real("CHSIDE"), 2);
     reach.ch_bnk.bd = file.optional_real("CH_BNK_BD");
     reach.ch_bed.bd = file.optional_real("CH_BED_BD");
-    reach.ch_bnk.kd = file.optional_real("CH_BNK_KD");
-    reach.ch_bed.kd = file.optional_real("CH_BED_KD");
+    // The most erodible banks and beds measured take some cm3/(N s); far above, the erosion overflows.
+    reach.ch_bnk.kd = file.optional_real("CH_BNK_KD", at_most(1000));
+    reach.ch_bed.kd = file.optional_real("CH_BED_KD", at_most(1000));
     reach.ch_bnk.d50 = file.optional_real("CH_BNK_D50");
     reach.ch_bed.d50 = file.optional_real("CH_BED_D50");
     reach.ch_bnk.tc = file.optional_real("TC_BNK");

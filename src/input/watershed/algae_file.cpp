@@ -15,7 +15,7 @@ void readwwq(InputFile& file, Basin& basin) {
         positive_or(file.optional_integer("IGROPT"), static_cast<int>(AlgalGrowthLimit::scarcer_nutrient))};
     basin.ai0 = positive_or(file.optional_real("AI0"), 50.0f);
     basin.ai1 = positive_or(file.optional_real("AI1"), 0.08f);
-    basin.ai2 = positive_or(file.optional_real("AI2"), 0.015f);
+    basin.ai2 = positive_or(file.optional_real("AI2", at_most(1)), 0.015f);  // a share of the mass
     basin.ai3 = positive_or(file.optional_real("AI3"), 1.6f);
     basin.ai4 = positive_or(file.optional_real("AI4"), 2.0f);
     basin.ai5 = positive_or(file.optional_real("AI5"), 3.5f);

@@ -39,8 +39,9 @@ Numbered<float> read_shares(InputFile& file, const Numbered<Hru>& hrus) {
     for (const Hru& hru : hrus) {
         float identifier = 0;
         float share = hru.hru_fr;
-        file.list("the HRU_FR of HRU " + std::to_string(hru.number), identifier, share);
-        shares.add(share);
+        const std::string label = "the HRU_FR of HRU " + std::to_string(hru.number);
+        file.list(label, identifier, share);
+        shares.add(require_range(file.location(), label, share, at_most(1)));  // of the subbasin; 0 or less is 1e-7
     }
     return shares;
 }
