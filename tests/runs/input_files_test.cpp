@@ -273,6 +273,7 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassIsRefused) {
         labelled("s1_corn.mgt", "LAIDAY", -3, "s1_corn.mgt:6: error: expected at least 0 for LAIDAY, found -3"),
         labelled("s1_corn.mgt", "BIO_MS", -3000, "s1_corn.mgt:7: error: expected at least 0 for BIO_MS, found -3000"),
         labelled("s1_corn.mgt", "BIOMIX", 1.5, "s1_corn.mgt:10: error: expected at most 1 for BIOMIX, found 1.5"),
+        labelled("s1_wood.hru", "HRU_FR", 1e30, "s1_wood.hru:2: error: expected at most 1000 for HRU_FR, found 1e+30"),
         labelled("siltloam.sol", "SOL_CBN", -1,
                  "siltloam.sol:12: error: expected at least 0 for SOL_CBN of layer 1, found -1"),
         labelled("siltloam.sol", "USLE_K", -0.3, "siltloam.sol:18: error: expected 0 to 1 for USLE_K, found -0.3"),

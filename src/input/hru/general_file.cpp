@@ -87,7 +87,8 @@ void read_caps(InputFile& file, ConcentrationCaps& caps) {
 
 void readhru(InputFile& file, Hru& hru, float sub_km, const Basin& basin) {
     file.skip_title();
-    const float share = file.real("HRU_FR");
+    // Above 1 a share is used as given; far above any that a basin means, the HRU's areas overflow.
+    const float share = file.real("HRU_FR", at_most(1000));
     read_hillslope(file, hru);
 
     // The file may end from here on. Below 0 the canopy would let through more rain than falls.
