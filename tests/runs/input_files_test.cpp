@@ -149,6 +149,8 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassOrGiveNoNumberIsRefusedWithItsRang
     const std::vector<Fault> faults{
         {"basin.bsn", 50, "-0.1", "expected at least 0 for WOF_P, found -0.1"},
         {"basin.bsn", 65, "1.5", "expected 0 to 1 for TRNSRCH, found 1.5"},
+        {"basin.bsn", 26, "1e37", "expected at most 1e+06 for RCN_SUB_BSN, found 1e+37"},
+        {"s1.gw", 12, "1e37", "expected at most 1e+06 for SHALLST_N, found 1e+37"},
         {"basin.bsn", 113, "-1.4", "expected 0 to 5 for EROS_EXPO, found -1.4"},
         {"basin.bsn", 113, "5.1", "expected 0 to 5 for EROS_EXPO, found 5.1"},
         {"basin.bsn", 54, "-8", "expected at least 0 for WDLPF, found -8"},

@@ -90,7 +90,7 @@ private:
 
     void nutrients_and_pesticides() {
         file_.skip_heading();
-        basin_.rcn_sub_bsn = given_or(file_.real("RCN_SUB_BSN"), 1);
+        basin_.rcn_sub_bsn = given_or(file_.real("RCN_SUB_BSN", at_most(1e6f)), 1);  // mg/L, at most the water
         basin_.cmn = positive_or(file_.real("CMN"), 0.0003f);
         basin_.n_updis = positive_or(file_.real("N_UPDIS"), 20.0f);
         basin_.p_updis = positive_or(file_.real("P_UPDIS"), 20.0f);

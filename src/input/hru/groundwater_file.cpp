@@ -20,9 +20,9 @@ void readgw(InputFile& file, Aquifer& aquifer) {
     aquifer.revapmn = file.real("REVAPMN", at_least(0));    // below 0 revap would do the same
     aquifer.rchrg_dp = file.real("RCHRG_DP", any_share);
 
-    file.optional_real("GWHT");                                           // not used; the file may end from here on
-    file.optional_real("GW_SPYLD");                                       // not used
-    const float nitrate_concentration = file.optional_real("SHALLST_N");  // mg N/L
+    file.optional_real("GWHT");      // not used; the file may end from here on
+    file.optional_real("GW_SPYLD");  // not used
+    const float nitrate_concentration = file.optional_real("SHALLST_N", at_most(1e6f));  // mg N/L, at most the water
     aquifer.gwminp = file.optional_real("GWMINP", at_least(0));
     const float nitrate_half_life = positive_or(file.optional_real("HLIFE_NGW"), 365.0f);  // days
     aquifer.lat_orgn = given_or(file.optional_real("LAT_ORGN"), 0);
