@@ -288,6 +288,8 @@ TEST(InputFiles, AValueThatWouldMakeOrLoseMassIsRefused) {
         labelled("s1_wood.hru", "HRU_FR", 1e30, "s1_wood.hru:2: error: expected at most 1000 for HRU_FR, found 1e+30"),
         labelled("siltloam.sol", "SOL_CBN", -1,
                  "siltloam.sol:12: error: expected at least 0 for SOL_CBN of layer 1, found -1"),
+        labelled("siltloam.sol", "SOL_Z", {250, 520, 950, 1400, 1e37},
+                 "siltloam.sol:8: error: expected at most 1e+06 for SOL_Z of layer 5, found 1e+37"),
         labelled("siltloam.sol", "USLE_K", -0.3, "siltloam.sol:18: error: expected 0 to 1 for USLE_K, found -0.3"),
         labelled("arable.chm", "SOL_SOLP", {22, 9, 5, 4, 1e37},
                  "arable.chm:6: error: expected at most 1e+06 for SOL_SOLP of layer 5, found 1e+37"),
