@@ -85,10 +85,14 @@ bool RecordFile::read_record() {
     record_.loads[fields[0]] = values[0];
     // A source may take water, but a negative load of anything else would leave the reach with less than nothing.
     for (std::size_t n = 1; n < fields.size(); ++n) {
+        const auto number = std::ranges::find(point_source_fields, fields[n]) - point_source_fields.begin() + 1;
         if (values[n] < 0) {
-            const auto number = std::ranges::find(point_source_fields, fields[n]) - point_source_fields.begin() + 1;
             file_.fail("expected at least 0 for load " + std::to_string(number) + " of a record, found " +
                        to_text(values[n]));
+        }
+        if (is_bacteria(fields[n])) {
+            require_range(file_.location(), "load " + std::to_string(number) + " of a record", values[n],
+                          from_to(0, most_bacteria));
         }
         record_.loads[fields[n]] = values[n];
     }

@@ -134,6 +134,8 @@ void readurban(InputFile& file, Database<UrbanLand>& urban_lands) {
         if (file.at_end()) break;
         file.optional_columns(street_line, "an urban land type", land.curbden, land.urbcoef, land.dirtmx, land.thalf,
                               land.tnconc, land.tpconc, land.tno3conc, land.urbcn2);
+        // 1000 km/ha is a kerb every centimetre; far above it the load washed off overflows.
+        require_range(file.location(), "CURBDEN", land.curbden, at_most(1000));
         land.fimp = paved_share(land.fimp);
         land.fcimp = paved_share(land.fcimp);
         land.dirtmx = positive_or(land.dirtmx, 1000.0f);

@@ -9,9 +9,10 @@ namespace morvandel {
 
 namespace {
 
-/// The next value times `scale`. Where that comes to nothing, `fallback`, which is not scaled.
-float read_or(InputFile& file, std::string_view label, float fallback, float scale = 1) {
-    return given_or(file.optional_real(label) * scale, fallback);
+/// The next value, which `range` must hold, times `scale`. Where that comes to nothing, `fallback`, which is not
+/// scaled.
+float read_or(InputFile& file, std::string_view label, float fallback, float scale = 1, Range range = {}) {
+    return given_or(file.optional_real(label, range) * scale, fallback);
 }
 
 void read_coefficients(InputFile& file, BiozoneCoefficients& biozone) {
@@ -19,7 +20,8 @@ void read_coefficients(InputFile& file, BiozoneCoefficients& biozone) {
     biozone.coeff_bod_dc = read_or(file, "COEFF_BOD_DC", 9.33f);
     biozone.coeff_bod_conv = read_or(file, "COEFF_BOD_CONV", 0.42f);
     biozone.coeff_fc1 = read_or(file, "COEFF_FC1", 30);
-    biozone.coeff_fc2 = read_or(file, "COEFF_FC2", 0.7f);
+    // The depth that drains is raised to this power; far above 10 the field capacity overflows.
+    biozone.coeff_fc2 = read_or(file, "COEFF_FC2", 0.7f, 1, at_most(10));
     file.optional_real("COEFF_FECAL");  // not used
     biozone.coeff_plq = read_or(file, "COEFF_PLQ", 0.1f);
     biozone.coeff_mrt = read_or(file, "COEFF_MRT", 0.025f, 0.01f);
@@ -46,7 +48,8 @@ void readsepticbz(InputFile& file, SepticSystem& system, const Database<SepticEf
 
     file.optional("ISEP_IYR", system.isep_iyr);
     system.isep_opt = static_cast<SepticStatus>(file.optional_integer("ISEP_OPT"));
-    const float people = file.optional_real("SEP_CAP", at_least(0));
+    // A million people is a city; far above it the effluent overflows.
+    const float people = file.optional_real("SEP_CAP", from_to(0, 1e6f));
     const float area = file.optional_real("BZ_AREA");  // m2
     if (system.isep_iyr == 0) system.isep_iyr = first_year;
     if (system.isep_opt != SepticStatus::none) {

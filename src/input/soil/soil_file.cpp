@@ -20,6 +20,7 @@ const Format anion_format("(51x,f5.3)");
 const Format crack_format("(33x,f5.3)");
 
 constexpr float no_depth = 0.001f;  // mm
+constexpr float most_depth = 1e6f;  // mm
 
 void require_rising_depths(const Location& line, const SoilProfile& soil, const std::string& label) {
     for (int layer = 2; layer <= soil.layers.size(); ++layer) {
@@ -36,6 +37,8 @@ void read_depths(InputFile& file, SoilProfile& soil) {
     const auto end = std::find_if(depths.begin(), depths.end(), [](float depth) { return depth <= no_depth; });
     const int count = require_range(file.location(), "the number of layers in SOL_Z",
                                     static_cast<int>(end - depths.begin()), 1, max_layers);
+    // A kilometre is deeper than any soil; far below it the water and the chemicals of a layer overflow.
+    require_each(file.location(), "SOL_Z", std::span(depths.begin(), end), at_most(most_depth), "layer");
     soil.layers.reserve(count + 1);  // with the thin one on top
     for (const float depth : std::span(depths.begin(), end)) soil.layers.add().sol_z = depth;
     require_rising_depths(file.location(), soil, "SOL_Z");

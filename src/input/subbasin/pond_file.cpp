@@ -61,7 +61,10 @@ void read_quality(InputFile& file, Impoundment& store, const ImpoundmentLabels& 
     file.optional(labels.no3, store.nutrients.no3);
     file.optional(labels.solp, store.nutrients.solp);
     file.optional(labels.orgn, store.nutrients.orgn);
-    file.optional(labels.orgp, store.nutrients.orgp);
+    // A million mg/L is the mass of the water itself; far above it the phosphorus overflows.
+    if (file.optional(labels.orgp, store.nutrients.orgp) == ReadStatus::ok) {
+        require_range(file.location(), labels.orgp, store.nutrients.orgp, at_most(1e6f));
+    }
 }
 
 /// The velocity, m/day, at which the median particle sinks. Some files have a blank line for its size, or a heading.

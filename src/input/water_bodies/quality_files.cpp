@@ -25,6 +25,9 @@ constexpr PesticideLabels stream_labels{"CHPST_REA", "CHPST_VOL",   "CHPST_KOC",
 constexpr PesticideLabels lake_labels{"LKPST_REA", "LKPST_VOL",   "LKPST_KOC",  "LKPST_STL",  "LKPST_RSP",
                                       "LKPST_MIX", "LKSPST_CONC", "LKSPST_REA", "LKSPST_BRY", "LKSPST_ACT"};
 
+/// mg/m3: a tonne in each cubic metre, the mass of the water itself. Far above it the pesticide overflows.
+constexpr float most_pesticide = 1e9f;
+
 /// The ten records of the routed pesticide with which both files end. Returns its concentration in the bed, mg/m3.
 float read_pesticide(InputFile& file, PesticideRates& rates, const PesticideLabels& labels) {
     rates.rea = given_or(file.optional_real(labels.rea), 0.007f);
@@ -33,7 +36,7 @@ float read_pesticide(InputFile& file, PesticideRates& rates, const PesticideLabe
     rates.stl = given_or(file.optional_real(labels.stl), 1);
     rates.rsp = given_or(file.optional_real(labels.rsp), 0.002f);
     rates.mix = given_or(file.optional_real(labels.mix), 0.001f);
-    const float bed_concentration = given_or(file.optional_real(labels.bed_conc), 0);
+    const float bed_concentration = given_or(file.optional_real(labels.bed_conc, at_most(most_pesticide)), 0);
     rates.bed_rea = given_or(file.optional_real(labels.bed_rea), 0.05f);
     rates.bed_bry = given_or(file.optional_real(labels.bed_bry), 0.002f);
     rates.bed_act = given_or(file.optional_real(labels.bed_act), 0.03f);
@@ -93,7 +96,7 @@ void readlwq(InputFile& file, Reservoir& reservoir) {
     reservoir.res_nutrients.nh3 = kilograms("RES_NH3");
     reservoir.res_nutrients.no2 = kilograms("RES_NO2");
     file.optional_skip();
-    reservoir.lkpst_conc = given_or(file.optional_real("LKPST_CONC"), 0);
+    reservoir.lkpst_conc = given_or(file.optional_real("LKPST_CONC", at_most(most_pesticide)), 0);
     reservoir.lkspst_conc = read_pesticide(file, reservoir.lkpst, lake_labels);
 
     const float hectares = volume > 0 ? reservoir.br(volume) : 0;

@@ -99,7 +99,8 @@ void readres(Parm& parm, const InputFolder& folder, InputFile& file, int number)
     const FileName monthly_outflow_file = read_outflow_rules(file, reservoir);
     reservoir.wuresn = read_months(file, "WURESN", m3_per_volume_unit, at_least(0));
     reservoir.wurtnf = file.optional_real("WURTNF", any_share);  // more than 1 would return water never withdrawn
-    reservoir.evrsv = positive_or(file.optional_real("EVRSV"), 0.6f);
+    // A thousand times the potential evaporation is far beyond any lake; above it the evaporation overflows.
+    reservoir.evrsv = positive_or(file.optional_real("EVRSV", at_most(1000)), 0.6f);
     reservoir.oflowmn_fps = file.optional_real("OFLOWMN_FPS") * reservoir.res_pvol;
     const float target_share = file.optional_real("STARG_FPS");
     reservoir.starg_fps = at_least_negligible_or(target_share, 1) * reservoir.res_pvol;

@@ -35,7 +35,8 @@ struct Record {
         result[point_source_fields[0]] = fields[0];
         for (std::size_t n = 1; n < fields.size(); ++n) {
             const std::string label = "load " + std::to_string(n + 1) + " of a point source";
-            result[point_source_fields[n]] = require_range(where, label, fields[n], at_least(0));
+            const Range range = is_bacteria(point_source_fields[n]) ? from_to(0, most_bacteria) : at_least(0);
+            result[point_source_fields[n]] = require_range(where, label, fields[n], range);
         }
         return result;
     }

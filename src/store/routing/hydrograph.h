@@ -84,6 +84,13 @@ inline constexpr std::array point_source_fields{Load::water,
                                                 Load::metal2,
                                                 Load::metal3};
 
+/// Bacteria per m3 of a point source, as many as would weigh as much as the water. Far above it they overflow.
+inline constexpr float most_bacteria = 1e18f;
+
+inline constexpr bool is_bacteria(Load load) {
+    return load == Load::persistent_bacteria || load == Load::less_persistent_bacteria;
+}
+
 /// The loads whose totals over the run are kept for each location.
 inline constexpr std::array totalled_loads{
     Load::water,   Load::sediment,  Load::organic_n,         Load::organic_p,
