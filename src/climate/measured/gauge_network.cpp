@@ -158,28 +158,22 @@ std::string columns_of(const ValueFields& fields, int n) {
     return std::to_string(first + 1) + "-" + std::to_string(first + fields.width);
 }
 
+/// Where a value that is too high was found, for a message: a field, or the sum of a day's steps.
+struct Found {
+    std::string_view what = "";               ///< after the content, such as " of a day"
+    std::string_view where = " in columns ";  ///< before the columns of the field
+};
+
 /// Fails at the record last read if one of `values`, read in `fields`, is more than weather can be. A missing value
 /// is below any bound, and NaN is above all.
 void require_weather(const InputFile& records, const Numbered<float>& values, const ValueFields& fields,
-                     const GaugeLayout& layout) {
+                     const GaugeLayout& layout, Found found = {}) {
     for (int n = 1; n <= values.size(); ++n) {
         if (values(n) <= layout.highest) [[likely]] {
             continue;
         }
         records.fail(std::string("expected at most ") + to_text(layout.highest) + " for " + layout.content +
-                     ", found " + to_text(values(n)) + " in columns " + columns_of(fields, n));
-    }
-}
-
-/// Likewise for the totals of a day of steps, at its last step.
-void require_weather_of_day(const InputFile& records, const Numbered<float>& totals, const ValueFields& fields,
-                            const GaugeLayout& layout) {
-    for (int n = 1; n <= totals.size(); ++n) {
-        if (totals(n) <= layout.highest) [[likely]] {
-            continue;
-        }
-        records.fail(std::string("expected at most ") + to_text(layout.highest) + " for " + layout.content +
-                     " of a day, found " + to_text(totals(n)) + " in the sum of its steps, the last in columns " +
+                     std::string(found.what) + ", found " + to_text(values(n)) + std::string(found.where) +
                      columns_of(fields, n));
     }
 }
@@ -254,7 +248,8 @@ void GaugeNetwork::read_steps(GaugeFile& file, const Calendar& calendar, OutputF
         fields = read_dated(step_record, step, hour, minute);
         for (int column = 1; column <= step.size(); ++column) add_step(file.today(column), step(column));
     }
-    require_weather_of_day(file.records, file.today, fields, *layout_);
+    require_weather(file.records, file.today, fields, *layout_,
+                    {" of a day", " in the sum of its steps, the last in columns "});
 }
 
 float GaugeNetwork::value(int gauge, int which) const {
