@@ -121,7 +121,12 @@ void carry_out(Run& run, int row) {
 
 void command(Run& run) {
     clear_routing_unit_locations(run.parm);
-    for (int row = 1; row <= run.parm.commands.size(); ++row) carry_out(run, row);
+    const Numbered<Command>& commands = run.parm.commands;
+    for (int row = 1; row <= commands.size(); ++row) {
+        // In a large basin the next command is no longer in the cache when this one, a subbasin say, is done.
+        if (commands.has(row + 1)) __builtin_prefetch(&commands(row + 1));
+        carry_out(run, row);
+    }
 }
 
 }  // namespace morvandel

@@ -87,9 +87,11 @@ void start_hru_days(Parm& parm, WeatherFiles& files, OutputFile& input_std) {
     if (has_weather) read_measurements(parm, files, input_std);
     const Sun sun(parm.calendar.iida);
     for (int number = 1; number <= parm.subbasins.size(); ++number) {
-        if (parm.subbasins.has(number + 2)) prefetch_mornings(parm.hrus_of(parm.subbasins(number + 2)));
         const Subbasin& subbasin = parm.subbasins(number);
-        for (Hru& hru : parm.hrus_of(subbasin)) clear_day(hru);
+        for (Hru& hru : parm.hrus_of(subbasin)) {
+            prefetch_morning_after(parm.hrus, hru);
+            clear_day(hru);
+        }
         if (has_weather) clicon(parm, sun, subbasin, files);
     }
 }

@@ -193,17 +193,21 @@ void land_hru(Parm& parm, Hru& hru, HruDay& day, OutputFiles& files) {
     solt(hru, day, around);
     surface(hru, day, around, files.snowband_out);
     infiltrate(hru, day);
+    prefetch_hrus_after(parm.hrus, hru.number, 1);
 
     if (!hru.yr_skip) operatn(field);
     autoirr(field);
     move_soil_water(hru, day, around, parm.climate.petmeas);
+    prefetch_hrus_after(parm.hrus, hru.number, 2);
     grow_plants(field);
     cycle_nutrients(hru, day, around, files);
     gwmod(hru, day);
+    prefetch_hrus_after(parm.hrus, hru.number, 3);
 
     move_pesticides(hru, day, around);
     load_sediment(hru, day, around.basin);
     load_water(hru, day, around);
+    prefetch_hrus_after(parm.hrus, hru.number, 4);
 
     surfstor(hru, day, around.basin);
     substor(hru, day);
@@ -219,6 +223,7 @@ void simulate_hru(Parm& parm, Hru& hru, HruDay& day, OutputFiles& files) {
     varinit(hru, day);
     if (parm.databases.crops(hru.idplt).open_water) {
         water_hru(hru, day);
+        for (int part = 1; part <= prefetch_parts; ++part) prefetch_hrus_after(parm.hrus, hru.number, part);
     } else {
         land_hru(parm, hru, day, files);
     }
@@ -228,7 +233,6 @@ void subbasin(Parm& parm, const Command& command, OutputFiles& files) {
     Subbasin& subbasin = parm.subbasins(command.inum1);
     if (parm.basin.green_ampt()) sub_subbasin(parm, subbasin);
     for (Hru& hru : parm.hrus_of(subbasin)) {
-        prefetch_hrus_after(parm.hrus, hru.number);
         simulate_hru(parm, hru, parm.hru_day, files);
         if (parm.calendar.reporting) sumv(parm, hru, parm.hru_day);
         virtual_step(parm, hru, parm.hru_day, files);

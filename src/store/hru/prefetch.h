@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <span>
 
 #include "store/hru.h"
 
 // A large basin does not fit into the processor's caches. Asking for an HRU a little before its turn hides the wait for
-// memory. This changes no result, so the optimiser would drop any call that is not inlined first.
+// memory. The processor keeps only a few requests in flight, so they are spread out: a burst of them stalls it as
+// a miss would. This changes no result, so the optimiser would drop any call that is neither inlined nor kept out of
+// its sight.
 
 namespace morvandel {
 
-/// The record of the next HRU but one and the soil layers of the next are asked for in turns of this many parts, so
-/// that the layers, which are needed first, do not queue behind the whole record.
+/// The record of the next HRU but one and the soil layers of the next are asked for in this many parts, each with a
+/// share of both, so that the layers, which are needed first, do not queue behind the whole record.
 constexpr int prefetch_parts = 4;
 
 constexpr std::ptrdiff_t cache_line = 64;
@@ -33,26 +34,32 @@ constexpr std::ptrdiff_t cache_line = 64;
     prefetch(bytes + std::min(size, piece * (part - 1)), bytes + std::min(size, piece * part));
 }
 
-/// Asks for what the HRUs that follow number `current` need: the record of the next but one up to its sums of the
-/// year, and the lists of the next.
-[[gnu::always_inline]] inline void prefetch_hrus_after(const Numbered<Hru>& hrus, int current) {
+/// Asks for part `part` of what the HRUs that follow number `current` need: the record of the next but one up to its
+/// sums of the year, and the lists of the next. The parts are asked for at steps spread over the day of HRU `current`,
+/// so that the requests do not queue in one burst; out of line, so that the steps around the calls stay as they are.
+[[gnu::noipa]] inline void prefetch_hrus_after(const Numbered<Hru>& hrus, int current, int part) {
     if (!hrus.has(current + 1)) return;
     const Hru& next = hrus(current + 1);
-    const Hru* const after_next = hrus.has(current + 2) ? &hrus(current + 2) : nullptr;
-    for (int part = 1; part <= prefetch_parts; ++part) {
-        if (after_next != nullptr) prefetch(after_next, &after_next->hruyro, part);
-        prefetch(next.layers.begin(), next.layers.end(), part);
+    if (hrus.has(current + 2)) {
+        const Hru& after_next = hrus(current + 2);
+        prefetch(&after_next, &after_next.hruyro, part);
     }
+    prefetch(next.layers.begin(), next.layers.end(), part);
+    if (part > 1) return;
     prefetch(next.pesticides.begin(), next.pesticides.end());
     if (next.operations.has(next.nop)) __builtin_prefetch(&next.operations(next.nop));
 }
 
-/// Asks for what the morning clears and fills with the day's weather in the records of `hrus`.
-[[gnu::always_inline]] inline void prefetch_mornings(std::span<const Hru> hrus) {
-    for (const Hru& hru : hrus) {
-        prefetch(static_cast<const DailyWeather*>(&hru), static_cast<const CurveNumber*>(&hru));
-        prefetch(&hru.pesticides, &hru.pesticides + 1);
-    }
+/// The morning asks for the record of the HRU this many places after the one that it clears.
+constexpr std::ptrdiff_t morning_lead = 32;
+
+/// Asks for what the morning clears and fills with the day's weather in the record `morning_lead` places after `hru`
+/// in `hrus`, if there is one. It reads nothing of either record, so that it never waits for memory itself.
+[[gnu::always_inline]] inline void prefetch_morning_after(const Numbered<Hru>& hrus, const Hru& hru) {
+    if (hrus.end() - &hru <= morning_lead) return;
+    const Hru& ahead = *(&hru + morning_lead);
+    prefetch(static_cast<const DailyWeather*>(&ahead), static_cast<const CurveNumber*>(&ahead));
+    prefetch(&ahead.pesticides, &ahead.pesticides + 1);
 }
 
 }  // namespace morvandel
