@@ -191,23 +191,27 @@ void land_hru(Parm& parm, Hru& hru, HruDay& day, OutputFiles& files) {
     schedule_ops(hru, around.calendar, parm.databases.crops);
     albedo(hru, day);
     solt(hru, day, around);
+    prefetch_hrus_after(parm.hrus, hru.number, 1);
     surface(hru, day, around, files.snowband_out);
     infiltrate(hru, day);
-    prefetch_hrus_after(parm.hrus, hru.number, 1);
+    prefetch_hrus_after(parm.hrus, hru.number, 2);
 
     if (!hru.yr_skip) operatn(field);
     autoirr(field);
+    prefetch_hrus_after(parm.hrus, hru.number, 3);
     move_soil_water(hru, day, around, parm.climate.petmeas);
-    prefetch_hrus_after(parm.hrus, hru.number, 2);
+    prefetch_hrus_after(parm.hrus, hru.number, 4);
     grow_plants(field);
+    prefetch_hrus_after(parm.hrus, hru.number, 5);
     cycle_nutrients(hru, day, around, files);
     gwmod(hru, day);
-    prefetch_hrus_after(parm.hrus, hru.number, 3);
+    prefetch_hrus_after(parm.hrus, hru.number, 6);
 
     move_pesticides(hru, day, around);
     load_sediment(hru, day, around.basin);
+    prefetch_hrus_after(parm.hrus, hru.number, 7);
     load_water(hru, day, around);
-    prefetch_hrus_after(parm.hrus, hru.number, 4);
+    prefetch_hrus_after(parm.hrus, hru.number, 8);
 
     surfstor(hru, day, around.basin);
     substor(hru, day);

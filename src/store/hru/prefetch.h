@@ -14,7 +14,7 @@ namespace morvandel {
 
 /// The record of the next HRU but one and the soil layers of the next are asked for in this many parts, each with a
 /// share of both, so that the layers, which are needed first, do not queue behind the whole record.
-constexpr int prefetch_parts = 4;
+constexpr int prefetch_parts = 8;
 
 constexpr std::ptrdiff_t cache_line = 64;
 
