@@ -53,7 +53,6 @@ void clear_day(Hru& hru) {
     static_cast<HruFlows&>(hru) = {};
     for (Series* series : {&hru.rainsub, &hru.frad}) series->fill(0);
     for (BandWeather& band : hru.bands) band = {};
-    for (PesticideLoads& loads : hru.pesticides) loads = {};
 }
 
 /// Clears yesterday's values of the watershed and of every object but the HRUs, which `start_hru_days` clears.

@@ -44,9 +44,11 @@ namespace morvandel {
 
 namespace {
 
-/// A fresh day, with the HRU's precipitation on its way to the ground.
+/// A fresh day, with the HRU's precipitation on its way to the ground. Only the HRU's own day gives it pesticide
+/// loads, so they are cleared here, where its record is at hand, and not in the morning.
 void varinit(Hru& hru, HruDay& day) {
     day.clear();
+    for (PesticideLoads& loads : hru.pesticides) loads = {};
     day.precipday = hru.subp;
     for (int k = 1; k <= day.steps.size(); ++k) day.steps(k).precipdt = hru.rainsub(k);
     for (SoilLayer& layer : hru.layers) layer.sol_prk = layer.flat = 0;

@@ -59,7 +59,6 @@ constexpr std::ptrdiff_t morning_lead = 32;
     if (hrus.end() - &hru <= morning_lead) return;
     const Hru& ahead = *(&hru + morning_lead);
     prefetch(static_cast<const DailyWeather*>(&ahead), static_cast<const CurveNumber*>(&ahead));
-    prefetch(&ahead.pesticides, &ahead.pesticides + 1);
 }
 
 }  // namespace morvandel
