@@ -193,27 +193,23 @@ void land_hru(Parm& parm, Hru& hru, HruDay& day, OutputFiles& files) {
     schedule_ops(hru, around.calendar, parm.databases.crops);
     albedo(hru, day);
     solt(hru, day, around);
-    prefetch_hrus_after(parm.hrus, hru.number, 1);
     surface(hru, day, around, files.snowband_out);
     infiltrate(hru, day);
-    prefetch_hrus_after(parm.hrus, hru.number, 2);
+    prefetch_hrus_after<1>(parm.hrus, hru);
 
     if (!hru.yr_skip) operatn(field);
     autoirr(field);
-    prefetch_hrus_after(parm.hrus, hru.number, 3);
     move_soil_water(hru, day, around, parm.climate.petmeas);
-    prefetch_hrus_after(parm.hrus, hru.number, 4);
+    prefetch_hrus_after<2>(parm.hrus, hru);
     grow_plants(field);
-    prefetch_hrus_after(parm.hrus, hru.number, 5);
     cycle_nutrients(hru, day, around, files);
     gwmod(hru, day);
-    prefetch_hrus_after(parm.hrus, hru.number, 6);
+    prefetch_hrus_after<3>(parm.hrus, hru);
 
     move_pesticides(hru, day, around);
     load_sediment(hru, day, around.basin);
-    prefetch_hrus_after(parm.hrus, hru.number, 7);
     load_water(hru, day, around);
-    prefetch_hrus_after(parm.hrus, hru.number, 8);
+    prefetch_hrus_after<4>(parm.hrus, hru);
 
     surfstor(hru, day, around.basin);
     substor(hru, day);
@@ -229,7 +225,7 @@ void simulate_hru(Parm& parm, Hru& hru, HruDay& day, OutputFiles& files) {
     varinit(hru, day);
     if (parm.databases.crops(hru.idplt).open_water) {
         water_hru(hru, day);
-        for (int part = 1; part <= prefetch_parts; ++part) prefetch_hrus_after(parm.hrus, hru.number, part);
+        prefetch_all_hrus_after(parm.hrus, hru);
     } else {
         land_hru(parm, hru, day, files);
     }

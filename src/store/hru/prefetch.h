@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "store/hru.h"
 
@@ -14,7 +15,7 @@ namespace morvandel {
 
 /// The record of the next HRU but one and the soil layers of the next are asked for in this many parts, each with a
 /// share of both, so that the layers, which are needed first, do not queue behind the whole record.
-constexpr int prefetch_parts = 8;
+constexpr int prefetch_parts = 4;
 
 constexpr std::ptrdiff_t cache_line = 64;
 
@@ -34,20 +35,32 @@ constexpr std::ptrdiff_t cache_line = 64;
     prefetch(bytes + std::min(size, piece * (part - 1)), bytes + std::min(size, piece * part));
 }
 
-/// Asks for part `part` of what the HRUs that follow number `current` need: the record of the next but one up to its
-/// sums of the year, and the lists of the next. The parts are asked for at steps spread over the day of HRU `current`,
-/// so that the requests do not queue in one burst; out of line, so that the steps around the calls stay as they are.
-[[gnu::noipa]] inline void prefetch_hrus_after(const Numbered<Hru>& hrus, int current, int part) {
-    if (!hrus.has(current + 1)) return;
-    const Hru& next = hrus(current + 1);
-    if (hrus.has(current + 2)) {
-        const Hru& after_next = hrus(current + 2);
+/// Asks for part `part` of what the HRUs that follow `hru` in `hrus` need: the record of the next but one up to its
+/// sums of the year, and the lists of the next. The parts are asked for at steps spread over the day of `hru`, so that
+/// the requests do not queue in one burst; out of line, so that the steps around the calls stay as they are, and one
+/// function for each part, so that its share of the record is worked out when it is compiled.
+template <int part>
+[[gnu::noipa]] void prefetch_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
+    static_assert(part >= 1 && part <= prefetch_parts);
+    const std::ptrdiff_t following = hrus.end() - &hru - 1;
+    if (following < 1) return;
+    const Hru& next = *(&hru + 1);
+    if (following > 1) {
+        const Hru& after_next = *(&hru + 2);
         prefetch(&after_next, &after_next.hruyro, part);
     }
     prefetch(next.layers.begin(), next.layers.end(), part);
-    if (part > 1) return;
-    prefetch(next.pesticides.begin(), next.pesticides.end());
-    if (next.operations.has(next.nop)) __builtin_prefetch(&next.operations(next.nop));
+    if constexpr (part == 1) {
+        prefetch(next.pesticides.begin(), next.pesticides.end());
+        if (next.operations.has(next.nop)) __builtin_prefetch(&next.operations(next.nop));
+    }
+}
+
+/// Asks for all parts at once, for an HRU whose day is too short to spread them over.
+inline void prefetch_all_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
+    [&]<int... parts>(std::integer_sequence<int, parts...>) {
+        (prefetch_hrus_after<parts + 1>(hrus, hru), ...);
+    }(std::make_integer_sequence<int, prefetch_parts>());
 }
 
 /// The morning asks for the record of the HRU this many places after the one that it clears.
