@@ -60,7 +60,8 @@ template <int part>
 inline void prefetch_all_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
     [&]<int... parts>(std::integer_sequence<int, parts...>) {
         (prefetch_hrus_after<parts + 1>(hrus, hru), ...);
-    }(std::make_integer_sequence<int, prefetch_parts>());
+    }
+    (std::make_integer_sequence<int, prefetch_parts>());
 }
 
 /// The morning asks for the record of the HRU this many places after the one that it clears.
