@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <utility>
 
 #include "store/hru.h"
 
@@ -58,10 +57,11 @@ template <int part>
 
 /// Asks for all parts at once, for an HRU whose day is too short to spread them over.
 inline void prefetch_all_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
-    [&]<int... parts>(std::integer_sequence<int, parts...>) {
-        (prefetch_hrus_after<parts + 1>(hrus, hru), ...);
-    }
-    (std::make_integer_sequence<int, prefetch_parts>());
+    static_assert(prefetch_parts == 4);
+    prefetch_hrus_after<1>(hrus, hru);
+    prefetch_hrus_after<2>(hrus, hru);
+    prefetch_hrus_after<3>(hrus, hru);
+    prefetch_hrus_after<4>(hrus, hru);
 }
 
 /// The morning asks for the record of the HRU this many places after the one that it clears.
