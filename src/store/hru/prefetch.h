@@ -35,9 +35,10 @@ constexpr std::ptrdiff_t cache_line = 64;
 }
 
 /// Asks for part `part` of what the HRUs that follow `hru` in `hrus` need: the record of the next but one up to its
-/// sums of the year, and the lists of the next. The parts are asked for at steps spread over the day of `hru`, so that
-/// the requests do not queue in one burst; out of line, so that the steps around the calls stay as they are, and one
-/// function for each part, so that its share of the record is worked out when it is compiled.
+/// sums of the year, and the lists of the next (layers, snow bands, pesticides, operation). The parts are asked for at
+/// steps spread over the day of `hru`, so that the requests do not queue in one burst; out of line, so that the steps
+/// around the calls stay as they are, and one function for each part, so that its share of the record is worked out
+/// when it is compiled.
 template <int part>
 [[gnu::noipa]] void prefetch_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
     static_assert(part >= 1 && part <= prefetch_parts);
@@ -50,6 +51,7 @@ template <int part>
     }
     prefetch(next.layers.begin(), next.layers.end(), part);
     if constexpr (part == 1) {
+        prefetch(next.bands.begin(), next.bands.end());
         prefetch(next.pesticides.begin(), next.pesticides.end());
         if (next.operations.has(next.nop)) __builtin_prefetch(&next.operations(next.nop));
     }
@@ -64,15 +66,21 @@ inline void prefetch_all_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
     prefetch_hrus_after<4>(hrus, hru);
 }
 
-/// The morning asks for the record of the HRU this many places after the one that it clears.
+/// The morning asks for the record of the HRU this many places after the one that it clears, and for the snow bands
+/// of the HRU half as far ahead, whose record has come by then.
 constexpr std::ptrdiff_t morning_lead = 32;
 
-/// Asks for what the morning clears and fills with the day's weather in the record `morning_lead` places after `hru`
-/// in `hrus`, if there is one. It reads nothing of either record, so that it never waits for memory itself.
+/// Asks for what the morning clears and fills with the day's weather in the HRUs ahead of `hru` in `hrus`.
 [[gnu::always_inline]] inline void prefetch_morning_after(const Numbered<Hru>& hrus, const Hru& hru) {
-    if (hrus.end() - &hru <= morning_lead) return;
-    const Hru& ahead = *(&hru + morning_lead);
-    prefetch(static_cast<const DailyWeather*>(&ahead), static_cast<const CurveNumber*>(&ahead));
+    const std::ptrdiff_t following = hrus.end() - &hru - 1;
+    if (following >= morning_lead) {
+        const Hru& ahead = *(&hru + morning_lead);
+        prefetch(static_cast<const DailyWeather*>(&ahead), static_cast<const CurveNumber*>(&ahead));
+    }
+    if (following >= morning_lead / 2) {
+        const Hru& halfway = *(&hru + morning_lead / 2);
+        prefetch(halfway.bands.begin(), halfway.bands.end());
+    }
 }
 
 }  // namespace morvandel
