@@ -15,7 +15,6 @@
 #include "routing/reservoir/routres.h"
 #include "routing/save_files.h"
 #include "routing/transfer.h"
-#include "store/hru/prefetch.h"
 
 namespace morvandel {
 namespace {
@@ -106,18 +105,6 @@ void watch_for_faults(Run& run, const Command& command, const Hydrograph& out) {
                                         day_text(today) + "; check its inputs, and use no result from that day on"));
 }
 
-/// In a large basin the records of the next command are no longer in the cache when this one, a subbasin say, is done:
-/// asks for the location that it writes and the subbasin or reach and inflow of a subbasin or route command. Their
-/// command was asked for one command before.
-void prefetch_objects(const Parm& parm, const Command& command) {
-    const auto whole = [](const auto& record) { prefetch(&record, &record + 1); };
-    if (parm.hydrographs.has(command.ihout)) whole(parm.hydrographs(command.ihout));
-    if (command.icode == Command::subbasin && parm.subbasins.has(command.inum1)) whole(parm.subbasins(command.inum1));
-    if (command.icode != Command::route) return;
-    if (parm.reaches.has(command.inum1)) whole(parm.reaches(command.inum1));
-    if (parm.hydrographs.has(command.inum2)) whole(parm.hydrographs(command.inum2));
-}
-
 }  // namespace
 
 void carry_out(Run& run, int row) {
@@ -133,11 +120,11 @@ void carry_out(Run& run, int row) {
 }
 
 void command(Run& run) {
-    const Parm& parm = run.parm;
+    const Numbered<Command>& commands = run.parm.commands;
     clear_routing_unit_locations(run.parm);
-    for (int row = 1; row <= parm.commands.size(); ++row) {
-        if (parm.commands.has(row + 2)) __builtin_prefetch(&parm.commands(row + 2));
-        if (parm.commands.has(row + 1)) prefetch_objects(parm, parm.commands(row + 1));
+    for (int row = 1; row <= commands.size(); ++row) {
+        // In a large basin a command is no longer in the cache when its turn comes.
+        if (commands.has(row + 2)) __builtin_prefetch(&commands(row + 2));
         carry_out(run, row);
     }
 }

@@ -85,11 +85,10 @@ void start_hru_days(Parm& parm, WeatherFiles& files, OutputFile& input_std) {
     const bool has_weather = parm.climate.has_weather();
     if (has_weather) read_measurements(parm, files, input_std);
     const Sun sun(parm.calendar.iida);
-    for (int number = 1; number <= parm.subbasins.size(); ++number) {
-        const Subbasin& subbasin = parm.subbasins(number);
-        for (Hru& hru : parm.hrus_of(subbasin)) {
-            prefetch_morning_after(parm.hrus, hru);
-            clear_day(hru);
+    for (const Subbasin& subbasin : parm.subbasins) {
+        for (int number = subbasin.hru1; number < subbasin.hru1 + subbasin.hrutot; ++number) {
+            prefetch_mornings_after(parm.hrus, number);
+            clear_day(parm.hrus(number));
         }
         if (has_weather) clicon(parm, sun, subbasin, files);
     }

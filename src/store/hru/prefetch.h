@@ -42,11 +42,10 @@ constexpr std::ptrdiff_t cache_line = 64;
 template <int part>
 [[gnu::noipa]] void prefetch_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
     static_assert(part >= 1 && part <= prefetch_parts);
-    const std::ptrdiff_t following = hrus.end() - &hru - 1;
-    if (following < 1) return;
-    const Hru& next = *(&hru + 1);
-    if (following > 1) {
-        const Hru& after_next = *(&hru + 2);
+    if (!hrus.has(hru.number + 1)) return;
+    const Hru& next = hrus(hru.number + 1);
+    if (hrus.has(hru.number + 2)) {
+        const Hru& after_next = hrus(hru.number + 2);
         prefetch(&after_next, &after_next.hruyro, part);
     }
     prefetch(next.layers.begin(), next.layers.end(), part);
@@ -68,17 +67,17 @@ inline void prefetch_all_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
 
 /// The morning asks for the record of the HRU this many places after the one that it clears, and for the snow bands
 /// of the HRU half as far ahead, whose record has come by then.
-constexpr std::ptrdiff_t morning_lead = 32;
+constexpr int morning_lead = 32;
 
-/// Asks for what the morning clears and fills with the day's weather in the HRUs ahead of `hru` in `hrus`.
-[[gnu::always_inline]] inline void prefetch_morning_after(const Numbered<Hru>& hrus, const Hru& hru) {
-    const std::ptrdiff_t following = hrus.end() - &hru - 1;
-    if (following >= morning_lead) {
-        const Hru& ahead = *(&hru + morning_lead);
+/// Asks for what the morning clears and fills with the day's weather in the HRUs ahead of number `number`. It reads
+/// neither their records nor that of `number`, so that it never waits for memory itself.
+[[gnu::always_inline]] inline void prefetch_mornings_after(const Numbered<Hru>& hrus, int number) {
+    if (hrus.has(number + morning_lead)) {
+        const Hru& ahead = hrus(number + morning_lead);
         prefetch(static_cast<const DailyWeather*>(&ahead), static_cast<const CurveNumber*>(&ahead));
     }
-    if (following >= morning_lead / 2) {
-        const Hru& halfway = *(&hru + morning_lead / 2);
+    if (hrus.has(number + morning_lead / 2)) {
+        const Hru& halfway = hrus(number + morning_lead / 2);
         prefetch(halfway.bands.begin(), halfway.bands.end());
     }
 }
