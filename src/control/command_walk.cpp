@@ -120,8 +120,13 @@ void carry_out(Run& run, int row) {
 }
 
 void command(Run& run) {
+    const Numbered<Command>& commands = run.parm.commands;
     clear_routing_unit_locations(run.parm);
-    for (int row = 1; row <= run.parm.commands.size(); ++row) carry_out(run, row);
+    for (int row = 1; row <= commands.size(); ++row) {
+        // In a large basin a command is no longer in the cache when its turn comes.
+        if (commands.has(row + 2)) __builtin_prefetch(&commands(row + 2));
+        carry_out(run, row);
+    }
 }
 
 }  // namespace morvandel

@@ -53,7 +53,6 @@ void clear_day(Hru& hru) {
     static_cast<HruFlows&>(hru) = {};
     for (Series* series : {&hru.rainsub, &hru.frad}) series->fill(0);
     for (BandWeather& band : hru.bands) band = {};
-    for (PesticideLoads& loads : hru.pesticides) loads = {};
 }
 
 /// Clears yesterday's values of the watershed and of every object but the HRUs, which `start_hru_days` clears.
@@ -86,10 +85,11 @@ void start_hru_days(Parm& parm, WeatherFiles& files, OutputFile& input_std) {
     const bool has_weather = parm.climate.has_weather();
     if (has_weather) read_measurements(parm, files, input_std);
     const Sun sun(parm.calendar.iida);
-    for (int number = 1; number <= parm.subbasins.size(); ++number) {
-        if (parm.subbasins.has(number + 2)) prefetch_mornings(parm.hrus_of(parm.subbasins(number + 2)));
-        const Subbasin& subbasin = parm.subbasins(number);
-        for (Hru& hru : parm.hrus_of(subbasin)) clear_day(hru);
+    for (const Subbasin& subbasin : parm.subbasins) {
+        for (int number = subbasin.hru1; number < subbasin.hru1 + subbasin.hrutot; ++number) {
+            prefetch_mornings_after(parm.hrus, number);
+            clear_day(parm.hrus(number));
+        }
         if (has_weather) clicon(parm, sun, subbasin, files);
     }
 }

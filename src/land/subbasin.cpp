@@ -44,9 +44,11 @@ namespace morvandel {
 
 namespace {
 
-/// A fresh day, with the HRU's precipitation on its way to the ground.
+/// A fresh day, with the HRU's precipitation on its way to the ground. Only the HRU's own day gives it pesticide
+/// loads, so they are cleared here, where its record is at hand, and not in the morning.
 void varinit(Hru& hru, HruDay& day) {
     day.clear();
+    for (PesticideLoads& loads : hru.pesticides) loads = {};
     day.precipday = hru.subp;
     for (int k = 1; k <= day.steps.size(); ++k) day.steps(k).precipdt = hru.rainsub(k);
     for (SoilLayer& layer : hru.layers) layer.sol_prk = layer.flat = 0;
@@ -193,17 +195,21 @@ void land_hru(Parm& parm, Hru& hru, HruDay& day, OutputFiles& files) {
     solt(hru, day, around);
     surface(hru, day, around, files.snowband_out);
     infiltrate(hru, day);
+    prefetch_hrus_after<1>(parm.hrus, hru);
 
     if (!hru.yr_skip) operatn(field);
     autoirr(field);
     move_soil_water(hru, day, around, parm.climate.petmeas);
+    prefetch_hrus_after<2>(parm.hrus, hru);
     grow_plants(field);
     cycle_nutrients(hru, day, around, files);
     gwmod(hru, day);
+    prefetch_hrus_after<3>(parm.hrus, hru);
 
     move_pesticides(hru, day, around);
     load_sediment(hru, day, around.basin);
     load_water(hru, day, around);
+    prefetch_hrus_after<4>(parm.hrus, hru);
 
     surfstor(hru, day, around.basin);
     substor(hru, day);
@@ -219,6 +225,7 @@ void simulate_hru(Parm& parm, Hru& hru, HruDay& day, OutputFiles& files) {
     varinit(hru, day);
     if (parm.databases.crops(hru.idplt).open_water) {
         water_hru(hru, day);
+        prefetch_all_hrus_after(parm.hrus, hru);
     } else {
         land_hru(parm, hru, day, files);
     }
@@ -228,7 +235,6 @@ void subbasin(Parm& parm, const Command& command, OutputFiles& files) {
     Subbasin& subbasin = parm.subbasins(command.inum1);
     if (parm.basin.green_ampt()) sub_subbasin(parm, subbasin);
     for (Hru& hru : parm.hrus_of(subbasin)) {
-        prefetch_hrus_after(parm.hrus, hru.number);
         simulate_hru(parm, hru, parm.hru_day, files);
         if (parm.calendar.reporting) sumv(parm, hru, parm.hru_day);
         virtual_step(parm, hru, parm.hru_day, files);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "land/plot.h"
 #include "land/subbasin.h"
 #include "output/output_files.h"
@@ -68,19 +70,22 @@ TEST(PotentialEt, PenmanMonteithGivesTheTranspirationOfAGrowingCrop) {
 TEST(PotentialEt, OpenWaterTakesTheRadiationThatItDoesNotReflect) {
     Parm parm;
     parm.databases.crops.edit(1).open_water = true;
-    Hru hru;
-    hru.idplt = 1;
-    hru.tmpav = 20;
-    hru.hru_ra = 20;
-    HruDay day;
-    OutputFiles files;
+    parm.hrus = Numbered<Hru>(100);  // HRUs of the store, which the one made apart must not be taken for
+    for (int made = 1; made <= 8; ++made) {
+        const auto hru = std::make_unique<Hru>();
+        hru->idplt = 1;
+        hru->tmpav = 20;
+        hru->hru_ra = 20;
+        HruDay day;
+        OutputFiles files;
 
-    simulate_hru(parm, hru, day, files);
+        simulate_hru(parm, *hru, day, files);
 
-    // The 18.4 MJ/m2 that water absorbs would evaporate 7.541 mm; at 20 deg C, 1.28 x 0.6819 of that goes.
-    EXPECT_NEAR(day.pet_day, 6.5817, 1e-3);
-    EXPECT_NEAR(day.etday, 0.7 * 6.5817, 1e-3);
-    EXPECT_FLOAT_EQ(day.albday, 0.08f);
+        // The 18.4 MJ/m2 that water absorbs would evaporate 7.541 mm; at 20 deg C, 1.28 x 0.6819 of that goes.
+        EXPECT_NEAR(day.pet_day, 6.5817, 1e-3);
+        EXPECT_NEAR(day.etday, 0.7 * 6.5817, 1e-3);
+        EXPECT_FLOAT_EQ(day.albday, 0.08f);
+    }
 }
 
 TEST(ActualEt, GoesToCanopyPlantsSnowAndSoilInTurn) {

@@ -11,7 +11,7 @@ struct LayerPesticide {
     float sol_kp = 0;   ///< sorption coefficient, mg/kg per mg/L
 };
 
-/// Cleared each morning.
+/// Cleared when the HRU's day begins.
 struct PesticideLoads {
     float pst_surq = 0;              ///< dissolved in surface runoff, kg/ha
     float pst_sed = 0;               ///< on sediment, kg/ha

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <span>
 
 #include "store/hru.h"
 
 // A large basin does not fit into the processor's caches. Asking for an HRU a little before its turn hides the wait for
-// memory. This changes no result, so the optimiser would drop any call that is not inlined first.
+// memory. The processor keeps only a few requests in flight, so they are spread out: a burst of them stalls it as
+// a miss would. This changes no result, so the optimiser would drop any call that is neither inlined nor kept out of
+// its sight.
 
 namespace morvandel {
 
-/// The record of the next HRU but one and the soil layers of the next are asked for in turns of this many parts, so
-/// that the layers, which are needed first, do not queue behind the whole record.
+/// The record of the next HRU but one and the soil layers of the next are asked for in this many parts, each with a
+/// share of both, so that the layers, which are needed first, do not queue behind the whole record.
 constexpr int prefetch_parts = 4;
 
 constexpr std::ptrdiff_t cache_line = 64;
@@ -33,25 +34,51 @@ constexpr std::ptrdiff_t cache_line = 64;
     prefetch(bytes + std::min(size, piece * (part - 1)), bytes + std::min(size, piece * part));
 }
 
-/// Asks for what the HRUs that follow number `current` need: the record of the next but one up to its sums of the
-/// year, and the lists of the next.
-[[gnu::always_inline]] inline void prefetch_hrus_after(const Numbered<Hru>& hrus, int current) {
-    if (!hrus.has(current + 1)) return;
-    const Hru& next = hrus(current + 1);
-    const Hru* const after_next = hrus.has(current + 2) ? &hrus(current + 2) : nullptr;
-    for (int part = 1; part <= prefetch_parts; ++part) {
-        if (after_next != nullptr) prefetch(after_next, &after_next->hruyro, part);
-        prefetch(next.layers.begin(), next.layers.end(), part);
+/// Asks for part `part` of what the HRUs that follow `hru` in `hrus` need: the record of the next but one up to its
+/// sums of the year, and the lists of the next (layers, snow bands, pesticides, operation). The parts are asked for at
+/// steps spread over the day of `hru`, so that the requests do not queue in one burst; out of line, so that the steps
+/// around the calls stay as they are, and one function for each part, so that its share of the record is worked out
+/// when it is compiled.
+template <int part>
+[[gnu::noipa]] void prefetch_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
+    static_assert(part >= 1 && part <= prefetch_parts);
+    if (!hrus.has(hru.number + 1)) return;
+    const Hru& next = hrus(hru.number + 1);
+    if (hrus.has(hru.number + 2)) {
+        const Hru& after_next = hrus(hru.number + 2);
+        prefetch(&after_next, &after_next.hruyro, part);
     }
-    prefetch(next.pesticides.begin(), next.pesticides.end());
-    if (next.operations.has(next.nop)) __builtin_prefetch(&next.operations(next.nop));
+    prefetch(next.layers.begin(), next.layers.end(), part);
+    if constexpr (part == 1) {
+        prefetch(next.bands.begin(), next.bands.end());
+        prefetch(next.pesticides.begin(), next.pesticides.end());
+        if (next.operations.has(next.nop)) __builtin_prefetch(&next.operations(next.nop));
+    }
 }
 
-/// Asks for what the morning clears and fills with the day's weather in the records of `hrus`.
-[[gnu::always_inline]] inline void prefetch_mornings(std::span<const Hru> hrus) {
-    for (const Hru& hru : hrus) {
-        prefetch(static_cast<const DailyWeather*>(&hru), static_cast<const CurveNumber*>(&hru));
-        prefetch(&hru.pesticides, &hru.pesticides + 1);
+/// Asks for all parts at once, for an HRU whose day is too short to spread them over.
+inline void prefetch_all_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
+    static_assert(prefetch_parts == 4);
+    prefetch_hrus_after<1>(hrus, hru);
+    prefetch_hrus_after<2>(hrus, hru);
+    prefetch_hrus_after<3>(hrus, hru);
+    prefetch_hrus_after<4>(hrus, hru);
+}
+
+/// The morning asks for the record of the HRU this many places after the one that it clears, and for the snow bands
+/// of the HRU half as far ahead, whose record has come by then.
+constexpr int morning_lead = 32;
+
+/// Asks for what the morning clears and fills with the day's weather in the HRUs ahead of number `number`. It reads
+/// neither their records nor that of `number`, so that it never waits for memory itself.
+[[gnu::always_inline]] inline void prefetch_mornings_after(const Numbered<Hru>& hrus, int number) {
+    if (hrus.has(number + morning_lead)) {
+        const Hru& ahead = hrus(number + morning_lead);
+        prefetch(static_cast<const DailyWeather*>(&ahead), static_cast<const CurveNumber*>(&ahead));
+    }
+    if (hrus.has(number + morning_lead / 2)) {
+        const Hru& halfway = hrus(number + morning_lead / 2);
+        prefetch(halfway.bands.begin(), halfway.bands.end());
     }
 }
 
