@@ -42,6 +42,7 @@ private:
 
     std::vector<Edit> edits_;  ///< with the groups written out
     std::size_t restart_ = 0;
+    bool restart_takes_value_ = false;  ///< known when parsed, since a long record restarts for each value
     bool unlimited_ = false;
 };
 
