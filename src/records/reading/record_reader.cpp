@@ -146,6 +146,10 @@ public:
         }
         cut(static_cast<std::size_t>(field_->width));
         decimal_comma_ = false;
+        if (text_.empty()) {  // past the end of the line, as a row of layers often is
+            target = 0;
+            return ReadStatus::ok;
+        }
         if (const std::size_t comma = text_.find(','); comma != std::string_view::npos) {
             decimal_comma_ = is_decimal_comma(text_, comma);
             if (decimal_comma_) return ReadStatus::bad_value;
