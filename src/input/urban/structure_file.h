@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -72,10 +71,10 @@ private:
     }
 
     /// The labels are those written in the readers, which last as long as the program.
-    void note(const char* label) { lines_[label] = file_.location().line; }
+    void note(const char* label) { lines_.emplace_back(label, file_.line_number()); }
 
     InputFile file_;
-    std::map<std::string_view, int, std::less<>> lines_;
+    std::vector<std::pair<std::string_view, int>> lines_;  ///< the last line of a label counts
 };
 
 }  // namespace morvandel

@@ -40,7 +40,10 @@ public:
     bool in_memory() const { return !stream_; }
 
     /// The line last given; after a read that met the end of the file, the line that is missing.
-    Location location() const { return {name_, line_ + (met_end_ ? 1 : 0)}; }
+    Location location() const { return {name_, line_number()}; }
+
+    /// That of `location`, without the name.
+    int line_number() const { return line_ + (met_end_ ? 1 : 0); }
 
 private:
     bool refill();
