@@ -65,7 +65,7 @@ InputFile InputFolder::open(const FileName& file) const {
 }
 
 InputFile InputFolder::open_optional(const FileName& file) const {
-    if (file.blank()) return {};
+    if (file.blank()) return InputFile(LineReader(file.name, Stream{}), warnings_);
     std::optional<LineReader> lines = try_open(file);
     if (lines) return InputFile(std::move(*lines), warnings_);
     if (errno != ENOENT) throw Error(file.named_at, cannot_open(file));
