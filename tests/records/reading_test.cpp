@@ -29,10 +29,11 @@ TEST(Numbers, AreReadInAllTheirSpellings) {
         {"123456789-3", 12345.6789f},
         {"0.1000000000000000000000000000000000000000000000000000000000000000000001", 0.1f}};
     for (const auto& [text, value] : cases) EXPECT_EQ(parse_real(text, 1), value) << text;
-    for (const char* text : {"3l.0", "1.2.3", "1e", "e5", "NaN", "Inf", "1e39"}) EXPECT_FALSE(parse_real(text)) << text;
+    for (const char* text : {"3l.0", "1.2.3", "1e", "e5", "NaN", "Inf", "1e39", "1,5", "1.5,", ",1"})
+        EXPECT_FALSE(parse_real(text)) << text;
 
     EXPECT_EQ(parse_integer("-2147483648"), -2147483647 - 1);
-    for (const char* text : {"1.0", "2147483648", "99999999999999999999999", "-"})
+    for (const char* text : {"1.0", "2147483648", "99999999999999999999999", "-", "1,5"})
         EXPECT_FALSE(parse_integer(text)) << text;
 }
 

@@ -150,12 +150,14 @@ public:
             target = 0;
             return ReadStatus::ok;
         }
-        if (const std::size_t comma = text_.find(','); comma != std::string_view::npos) {
-            decimal_comma_ = is_decimal_comma(text_, comma);
-            if (decimal_comma_) return ReadStatus::bad_value;
-            text_ = text_.substr(0, comma);  // it ends the number early
-            column_ = start_ + comma + 1;
-        }
+        if (store(target, text_, field_->digits)) return ReadStatus::ok;  // no text with a comma reads as a number
+
+        const std::size_t comma = text_.find(',');
+        if (comma == std::string_view::npos) return ReadStatus::bad_value;
+        decimal_comma_ = is_decimal_comma(text_, comma);
+        if (decimal_comma_) return ReadStatus::bad_value;
+        text_ = text_.substr(0, comma);  // it ends the number early
+        column_ = start_ + comma + 1;
         return store(target, text_, field_->digits) ? ReadStatus::ok : ReadStatus::bad_value;
     }
 
