@@ -46,6 +46,7 @@ public:
     int line_number() const { return line_ + (met_end_ ? 1 : 0); }
 
 private:
+    std::optional<std::string_view> next_with_care();
     bool refill();
 
     std::string name_;
