@@ -300,7 +300,7 @@ const char* past_blanks(const char* at, const char* end) {
 }
 
 /// The plain form that nearly every field has: blanks, a sign, digits with a point among them and blanks, at most
-/// `longest` digits in all. False, with `at` where it stopped, for any other form.
+/// `longest` digits in all. `read` is false for any other form.
 struct PlainNumber {
     static constexpr std::ptrdiff_t longest = 18;  // their value fits in 64 bits
 
