@@ -114,13 +114,17 @@ private:
 
 Format::Format(std::string_view text) {
     Parser(text, *this).parse();
+    const auto first = edits_.begin() + static_cast<std::ptrdiff_t>(restart_);
+    restart_takes_value_ = std::any_of(first, edits_.end(), [](const Edit& edit) { return edit.takes_value(); });
+    const auto real_or_blank = [](const Edit& edit) {
+        using enum Edit::Kind;
+        return edit.kind == fixed || edit.kind == exponential || edit.kind == scientific || edit.kind == skip;
+    };
+    row_of_reals_ = unlimited_ && restart_takes_value_ && std::all_of(first, edits_.end(), real_or_blank);
 }
 
 std::size_t Format::restart() const {
-    const auto first = edits_.begin() + static_cast<std::ptrdiff_t>(restart_);
-    if (std::none_of(first, edits_.end(), [](const Edit& edit) { return edit.takes_value(); })) {
-        throw std::logic_error("more values than the format can take");
-    }
+    if (!restart_takes_value_) throw std::logic_error("more values than the format can take");
     return restart_;
 }
 

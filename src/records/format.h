@@ -37,12 +37,18 @@ public:
 
     bool restarts_on_same_record() const { return unlimited_; }
 
+    /// True if it restarts on the same record with real numbers and blanks only, as a row of layers does: once such a
+    /// row has passed the end of its line, every field after it is blank.
+    bool restarts_as_row_of_reals() const { return row_of_reals_; }
+
 private:
     class Parser;
 
     std::vector<Edit> edits_;  ///< with the groups written out
     std::size_t restart_ = 0;
+    bool restart_takes_value_ = false;  ///< known when parsed, since a long record restarts for each value
     bool unlimited_ = false;
+    bool row_of_reals_ = false;
 };
 
 }  // namespace morvandel

@@ -258,9 +258,11 @@ public:
         return static_cast<std::int64_t>(count_) + exponent < 0;
     }
 
-private:
     static constexpr std::size_t exact_digits = 7;  // both these digits and the power of ten are exact in a float
     static constexpr int exact_power = 10;
+    static constexpr std::uint64_t exact_whole = 10'000'000;  ///< the least number of more than `exact_digits`
+
+private:
     static constexpr std::size_t exponent_room = 22;  // 'e', a sign and the digits of any 64-bit number
 
     /// Has the library round the digits, written out with `exponent`, into `value`. A long number takes the heap.
@@ -283,6 +285,58 @@ private:
     std::size_t count_ = 0;
     int whole_ = 0;  ///< the value of the first `exact_digits`
 };
+
+/// The first character from `at` on that is not a blank, or `end`. A right-aligned field starts with many.
+const char* past_blanks(const char* at, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t blanks = 0x2020202020202020;
+        for (std::uint64_t word = 0; end - at >= 8; at += 8) {
+            std::memcpy(&word, at, 8);
+            if ((word ^= blanks) != 0) return at + std::countr_zero(word) / 8;
+        }
+    }
+    while (at != end && *at == ' ') ++at;
+    return at;
+}
+
+/// The plain form that nearly every field has: blanks, a sign, digits with a point among them and blanks, at most
+/// `longest` digits in all. `read` is false for any other form.
+struct PlainNumber {
+    static constexpr std::ptrdiff_t longest = 18;  // their value fits in 64 bits
+
+    bool blank = false;  ///< nothing but blanks, which is 0
+    bool negative = false;
+    bool has_point = false;
+    std::uint64_t whole = 0;  ///< the digits as one number, the point left out
+    int after_point = 0;
+
+    bool read(std::string_view field) {
+        const char* at = field.data();
+        const char* const end = at + field.size();
+        const auto skip_blanks = [&] { at = past_blanks(at, end); };
+        const auto take_digits = [&] {
+            const char* const first = at;
+            for (; at != end && is_digit(*at); ++at) whole = 10 * whole + static_cast<std::uint64_t>(*at - '0');
+            return at - first;
+        };
+        skip_blanks();
+        blank = at == end;
+        if (at != end && (*at == '-' || *at == '+')) negative = *at++ == '-';
+        std::ptrdiff_t digits = take_digits();
+        if (at != end && *at == '.') {
+            ++at;
+            has_point = true;
+            after_point = static_cast<int>(take_digits());
+            digits += after_point;
+        }
+        skip_blanks();
+        return at == end && digits > 0 && digits <= longest;
+    }
+};
+
+// Every other form, such as an exponent or blanks among the digits: rare, so kept out of the way of the plain one.
+[[gnu::noinline]] bool parse_any_integer(std::string_view field, int& value);
+[[gnu::noinline]] bool parse_any_real(std::string_view field, int implied_decimals, float& value);
 
 }  // namespace
 
@@ -314,13 +368,48 @@ bool write_scientific(char* fields, int width, int decimals, std::span<const flo
 }
 
 bool parse_integer(std::string_view field, int& value) {
+    constexpr std::uint64_t below_any_limit = 1'000'000'000;
+    PlainNumber plain;
+    if (plain.read(field) && !plain.has_point && plain.whole < below_any_limit) {
+        const auto magnitude = static_cast<int>(plain.whole);
+        value = plain.negative ? -magnitude : magnitude;
+        return true;
+    }
+    if (plain.blank) {
+        value = 0;
+        return true;
+    }
+    return parse_any_integer(field, value);
+}
+
+bool parse_real(std::string_view field, int implied_decimals, float& value) {
+    PlainNumber plain;
+    if (plain.read(field)) {
+        const int decimals = plain.has_point ? plain.after_point : implied_decimals;
+        if (plain.whole < SignificantDigits::exact_whole && decimals <= SignificantDigits::exact_power) {
+            const auto power = static_cast<float>(power_of_ten(decimals));
+            const float magnitude = static_cast<float>(plain.whole) / power;
+            value = plain.negative ? -magnitude : magnitude;
+            return true;
+        }
+    }
+    if (plain.blank) {
+        value = 0;
+        return true;
+    }
+    return parse_any_real(field, implied_decimals, value);
+}
+
+namespace {
+
+bool parse_any_integer(std::string_view field, int& value) {
     Scanner scanner(field);
     if (!scanner.at_end()) return scanner.take_integer(value);
     value = 0;
     return true;
 }
 
-bool parse_real(std::string_view field, int implied_decimals, float& value) {
+bool parse_any_real(std::string_view field, int implied_decimals, float& value) {
     Scanner scanner(field);
     const bool negative = scanner.take_sign();
     if (scanner.at_end()) {
@@ -354,5 +443,7 @@ bool parse_real(std::string_view field, int implied_decimals, float& value) {
     value = negative ? -magnitude : magnitude;
     return true;
 }
+
+}  // namespace
 
 }  // namespace morvandel

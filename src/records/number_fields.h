@@ -29,7 +29,7 @@ bool write_scientific(char* fields, int width, int decimals, std::span<const flo
 bool parse_integer(std::string_view field, int& value);
 
 /// Likewise for a finite `float`. The exponent may start with `e`, `d` or a bare sign. Without a point, the last
-/// `implied_decimals` digits stand after it.
+/// `implied_decimals` digits stand after it. No text with a comma is a number, whole or real.
 bool parse_real(std::string_view field, int implied_decimals, float& value);
 
 /// Empty when the text is no whole number that an `int` holds.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -29,10 +30,24 @@ TEST(Numbers, AreReadInAllTheirSpellings) {
         {"123456789-3", 12345.6789f},
         {"0.1000000000000000000000000000000000000000000000000000000000000000000001", 0.1f}};
     for (const auto& [text, value] : cases) EXPECT_EQ(parse_real(text, 1), value) << text;
-    for (const char* text : {"3l.0", "1.2.3", "1e", "e5", "NaN", "Inf", "1e39"}) EXPECT_FALSE(parse_real(text)) << text;
+
+    // Either side of the digits and decimals that are read in one pass, and the plain forms next to them.
+    const std::pair<const char*, float> plain_cases[] = {{"       ", 0},
+                                                         {"9999999", 9999999},
+                                                         {"10000000", 1e7f},
+                                                         {" +.25 ", 0.25f},
+                                                         {"0.0000000001", 1e-10f},
+                                                         {"0.00000000001", 1e-11f},
+                                                         {"-1234.5", -1234.5f},
+                                                         {"123456789012345678", 123456789012345678.0f},
+                                                         {"1234567890123456789", 1234567890123456789.0f}};
+    for (const auto& [text, value] : plain_cases) EXPECT_EQ(parse_real(text, 0), value) << text;
+    EXPECT_TRUE(std::signbit(*parse_real("-0.0")));
+    for (const char* text : {"3l.0", "1.2.3", "1e", "e5", "NaN", "Inf", "1e39", "1,5", "1.5,", ",1"})
+        EXPECT_FALSE(parse_real(text)) << text;
 
     EXPECT_EQ(parse_integer("-2147483648"), -2147483647 - 1);
-    for (const char* text : {"1.0", "2147483648", "99999999999999999999999", "-"})
+    for (const char* text : {"1.0", "2147483648", "99999999999999999999999", "-", "1,5"})
         EXPECT_FALSE(parse_integer(text)) << text;
 }
 

@@ -1,7 +1,9 @@
 #include "climate/generated/statistics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -100,6 +102,20 @@ void correct_rain(Monthly<MonthlyClimate>& months, std::span<const float> deviat
         for (int day = 1; day <= trial_days; ++day) total += std::max(0.01f, skewed_rain(month, *deviate++));
         month.pcf = trial_days * month.pcp_mean / total;
     }
+}
+
+/// True if the trial gives both the same factors: the rain of their months is alike to the bit.
+bool same_trial(const Monthly<MonthlyClimate>& these, const Monthly<MonthlyClimate>& those) {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    for (int number = 1; number <= 12; ++number) {
+        const MonthlyClimate& one = these(number);
+        const MonthlyClimate& other = those(number);
+        if (bits(one.pcp_mean) != bits(other.pcp_mean) || bits(one.pcp_deviation) != bits(other.pcp_deviation) ||
+            bits(one.pcp_skew) != bits(other.pcp_skew)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// The wettest half hours of a month are taken as exponentially distributed, with the wettest on record (smoothed over
@@ -202,15 +218,24 @@ void readwgn(InputFile& file, Parm& parm, int number) {
 void set_rain_corrections(Parm& parm) {
     if (parm.climate.idist) return;
     // Subbasins draw their trials from the same seed but for the first, so the deviates are drawn once for each seed.
+    // Neighbours often share the statistics of one station, and then the outcome of the trial.
     std::vector<float> deviates;
     int seed_of_deviates = 0;
+    const Monthly<MonthlyClimate>* last_tried = nullptr;
     for (int number = 1; number <= parm.subbasins.size(); ++number) {
         const int seed = start_streams(parm.climate.igen, number).seed(RandomUse::rain_amount);
         if (deviates.empty() || seed != seed_of_deviates) {
             deviates = trial_deviates(seed);
             seed_of_deviates = seed;
+            last_tried = nullptr;
         }
-        correct_rain(parm.subbasins(number).statistics, deviates);
+        Monthly<MonthlyClimate>& months = parm.subbasins(number).statistics;
+        if (last_tried && same_trial(months, *last_tried)) {
+            for (int month = 1; month <= 12; ++month) months(month).pcf = (*last_tried)(month).pcf;
+        } else {
+            correct_rain(months, deviates);
+        }
+        last_tried = &months;
     }
 }
 

@@ -43,12 +43,11 @@ bool ever_drained(const Hru& hru) {
 // The soil comes after the files that shape its layers: the chemical, the management and the septic file.
 void read_hru_files(Parm& parm, const InputFolder& folder, InputFile& subbasin_file, Hru& hru) {
     const HruFileNames names = read_names(subbasin_file);
-    InputFile file;
     if (!names.septic.blank()) {
-        file = folder.open(names.septic);
-        readsepticbz(file, hru, parm.databases.septic_effluents, parm.options.first_year);
+        InputFile septic = folder.open(names.septic);
+        readsepticbz(septic, hru, parm.databases.septic_effluents, parm.options.first_year);
     }
-    file = folder.open_optional(names.drainage);
+    InputFile file = folder.open_optional(names.drainage);
     readsdr(file, hru, parm.basin);
     file = folder.open(names.general);
     readhru(file, hru, parm.subbasins(hru.hru_sub).sub_km, parm.basin);

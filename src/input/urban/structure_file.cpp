@@ -20,8 +20,9 @@ int StructureFile::count(const char* label) {
 
 void StructureFile::refuse(const std::string& label, const std::string& expected, float found,
                            const std::string& whose) const {
-    const auto line = lines_.find(label);
-    const Location where{file_.location().file, line == lines_.end() ? 0 : line->second};
+    const auto line =
+        std::find_if(lines_.rbegin(), lines_.rend(), [&](const auto& noted) { return noted.first == label; });
+    const Location where{file_.location().file, line == lines_.rend() ? 0 : line->second};
     const std::string subject = whose.empty() ? label : label + " of " + whose;
     throw Error(where, "expected " + expected + " for " + subject + ", found " + to_text(found));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,8 +22,8 @@ public:
     std::string_view line(const char* label);
 
     /// The next number, or 0.
-    float real(const char* label) { return row<float>(label, {0}).front(); }
-    int integer(const char* label) { return row<int>(label, {0}).front(); }
+    float real(const char* label) { return one<float>(label); }
+    int integer(const char* label) { return one<int>(label); }
 
     /// The number of stages, basins or systems: 0 to 10.
     int count(const char* label);
@@ -63,10 +62,19 @@ public:
                              const std::string& whose = "") const;
 
 private:
-    void note(const char* label) { lines_[label] = file_.location().line; }
+    template <class Number>
+    Number one(const char* label) {
+        Number value = 0;
+        file_.optional(label, value);
+        note(label);
+        return value;
+    }
+
+    /// The labels are those written in the readers, which last as long as the program.
+    void note(const char* label) { lines_.emplace_back(label, file_.line_number()); }
 
     InputFile file_;
-    std::map<std::string, int> lines_;
+    std::vector<std::pair<std::string_view, int>> lines_;  ///< the last line of a label counts
 };
 
 }  // namespace morvandel

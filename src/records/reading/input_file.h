@@ -46,7 +46,7 @@ inline constexpr Range any_share = from_to(0, 1);
 class InputFile {
 public:
     /// A file without lines.
-    InputFile() : lines_("", "") {}
+    InputFile() : lines_("", Stream{}) {}
     InputFile(LineReader lines, std::shared_ptr<Warnings> warnings)
         : lines_(std::move(lines)), warnings_(std::move(warnings)) {}
 
@@ -158,6 +158,7 @@ public:
 
     /// The line last read.
     Location location() const { return lines_.location(); }
+    int line_number() const { return lines_.line_number(); }
 
     [[noreturn]] void fail(const std::string& message) const { throw Error(location(), message); }
 

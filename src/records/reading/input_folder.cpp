@@ -65,7 +65,7 @@ InputFile InputFolder::open(const FileName& file) const {
 }
 
 InputFile InputFolder::open_optional(const FileName& file) const {
-    if (file.blank()) return {};
+    if (file.blank()) return InputFile(LineReader(file.name, Stream{}), warnings_);
     std::optional<LineReader> lines = try_open(file);
     if (lines) return InputFile(std::move(*lines), warnings_);
     if (errno != ENOENT) throw Error(file.named_at, cannot_open(file));
@@ -89,11 +89,11 @@ InputFile InputFolder::open_again(const FileName& file) {
 
 void InputFolder::reserve_for_output(const FileName& file) {
     require_not_reserved(file);
-    reserved_.push_back(plain(file.name));
+    reserved_.insert(plain(file.name));
 }
 
 void InputFolder::require_not_reserved(const FileName& file) const {
-    if (std::find(reserved_.begin(), reserved_.end(), plain(file.name)) != reserved_.end()) {
+    if (reserved_.contains(plain(file.name))) {
         throw Error(file.named_at, in_quotes(file.name) + " is also named as a file that the run writes");
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,7 @@ private:
     std::optional<LineReader> try_open(const FileName& file) const;
 
     std::string prefix_;
-    std::vector<std::string> reserved_;
+    std::unordered_set<std::string> reserved_;  ///< in their `plain` form; each open looks among them
     std::unordered_multimap<std::string, InputFile> kept_;
     std::shared_ptr<Warnings> warnings_ = std::make_shared<Warnings>();  ///< of the files opened here
 };

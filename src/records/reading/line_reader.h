@@ -40,9 +40,13 @@ public:
     bool in_memory() const { return !stream_; }
 
     /// The line last given; after a read that met the end of the file, the line that is missing.
-    Location location() const { return {name_, line_ + (met_end_ ? 1 : 0)}; }
+    Location location() const { return {name_, line_number()}; }
+
+    /// That of `location`, without the name.
+    int line_number() const { return line_ + (met_end_ ? 1 : 0); }
 
 private:
+    std::optional<std::string_view> next_with_care();
     bool refill();
 
     std::string name_;

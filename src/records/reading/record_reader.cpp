@@ -140,18 +140,28 @@ public:
 
     template <class Number>
     ReadStatus read(Number& target) {
+        if (std::is_floating_point_v<Number> && past_row_) {
+            target = 0;
+            return ReadStatus::ok;
+        }
         if (!next_field()) return ReadStatus::end_of_file;
         if (field_->kind == Edit::Kind::text || std::is_integral_v<Number> != (field_->kind == Edit::Kind::integer)) {
             throw std::logic_error("a variable does not fit the kind of its field");
         }
         cut(static_cast<std::size_t>(field_->width));
         decimal_comma_ = false;
-        if (const std::size_t comma = text_.find(','); comma != std::string_view::npos) {
-            decimal_comma_ = is_decimal_comma(text_, comma);
-            if (decimal_comma_) return ReadStatus::bad_value;
-            text_ = text_.substr(0, comma);  // it ends the number early
-            column_ = start_ + comma + 1;
+        if (text_.empty()) {  // past the end of the line, as a row of layers often is
+            target = 0;
+            return ReadStatus::ok;
         }
+        if (store(target, text_, field_->digits)) return ReadStatus::ok;  // no text with a comma reads as a number
+
+        const std::size_t comma = text_.find(',');
+        if (comma == std::string_view::npos) return ReadStatus::bad_value;
+        decimal_comma_ = is_decimal_comma(text_, comma);
+        if (decimal_comma_) return ReadStatus::bad_value;
+        text_ = text_.substr(0, comma);  // it ends the number early
+        column_ = start_ + comma + 1;
         return store(target, text_, field_->digits) ? ReadStatus::ok : ReadStatus::bad_value;
     }
 
@@ -208,6 +218,7 @@ private:
             while (!run_to_field()) {
                 next_ = format_.restart();
                 if (!format_.restarts_on_same_record()) next_line();
+                past_row_ = format_.restarts_as_row_of_reals() && has_line_ && column_ >= line_.size();
             }
             field_ = &format_.edits()[next_++];
             uses_left_ = field_->repeat;
@@ -218,8 +229,9 @@ private:
 
     /// Carries out the edits before the next field; false if the format ends first.
     bool run_to_field() {
-        for (; next_ < format_.edits().size(); ++next_) {
-            const Edit& edit = format_.edits()[next_];
+        const std::vector<Edit>& edits = format_.edits();
+        for (const std::size_t count = edits.size(); next_ < count; ++next_) {
+            const Edit& edit = edits[next_];
             switch (edit.kind) {
                 case Edit::Kind::literal: column_ += edit.literal.size(); break;
                 case Edit::Kind::skip: column_ += static_cast<std::size_t>(edit.width); break;
@@ -244,6 +256,7 @@ private:
     const Edit* field_ = nullptr;
     int uses_left_ = 0;
     bool decimal_comma_ = false;  ///< in the field last cut
+    bool past_row_ = false;       ///< the fields left are blank, for the row of reals has passed the end of the line
 };
 
 }  // namespace
