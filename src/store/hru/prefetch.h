@@ -69,8 +69,9 @@ inline void prefetch_all_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
 /// of the HRU half as far ahead, whose record has come by then.
 constexpr int morning_lead = 32;
 
-/// Asks for what the morning clears and fills with the day's weather in the HRUs ahead of number `number`. It reads
-/// neither their records nor that of `number`, so that it never waits for memory itself.
+/// Asks for what the morning clears and fills with the day's weather in the HRUs ahead of number `number`. Of their
+/// records it reads only the list of snow bands of the nearer one, asked for `morning_lead / 2` HRUs before, and of
+/// that of `number` nothing, so that it does not wait for memory itself.
 [[gnu::always_inline]] inline void prefetch_mornings_after(const Numbered<Hru>& hrus, int number) {
     if (hrus.has(number + morning_lead)) {
         const Hru& ahead = hrus(number + morning_lead);
