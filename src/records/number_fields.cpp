@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "records/text.h"
+
 namespace morvandel {
 namespace {
 
@@ -285,19 +287,6 @@ private:
     std::size_t count_ = 0;
     int whole_ = 0;  ///< the value of the first `exact_digits`
 };
-
-/// The first character from `at` on that is not a blank, or `end`. A right-aligned field starts with many.
-const char* past_blanks(const char* at, const char* end) {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t blanks = 0x2020202020202020;
-        for (std::uint64_t word = 0; end - at >= 8; at += 8) {
-            std::memcpy(&word, at, 8);
-            if ((word ^= blanks) != 0) return at + std::countr_zero(word) / 8;
-        }
-    }
-    while (at != end && *at == ' ') ++at;
-    return at;
-}
 
 /// The plain form that nearly every field has: blanks, a sign, digits with a point among them and blanks, at most
 /// `longest` digits in all. `read` is false for any other form.

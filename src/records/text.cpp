@@ -2,16 +2,11 @@
 
 #include <array>
 #include <charconv>
-#include <cstdint>
-#include <cstring>
 
 namespace morvandel {
 
 std::string_view trimmed(std::string_view text) {
-    constexpr std::size_t word = sizeof(std::uint64_t);
-    constexpr std::uint64_t blanks = 0x2020202020202020;  // eight at a time, for the long runs of aligned columns
-    std::uint64_t next = 0;
-    while (text.size() >= word && (std::memcpy(&next, text.data(), word), next == blanks)) text.remove_prefix(word);
+    text.remove_prefix(static_cast<std::size_t>(past_blanks(text.data(), text.data() + text.size()) - text.data()));
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     return text;
