@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "store/hru/contaminants.h"
 #include "store/hru/flows.h"
 #include "store/hru/geometry.h"
@@ -17,33 +19,43 @@
 namespace morvandel {
 
 struct HruAccumulators {
-    bool printed = true;                         ///< it has rows in the HRU table: `ipdhru` names it, or names none
-    Slots<HruSum> hrumono, hruyro, hruaao;       ///< month, year, run
-    Slots<ImpoundmentSum> wtrmon, wtryr, wtraa;  ///< month, year, run
+    bool printed = true;                 ///< it has rows in the HRU table: `ipdhru` names it, or names none
+    Slots<HruSum> hrumono;               ///< the month, added to every day
+    Slots<ImpoundmentSum> wtrmon;        ///< likewise
+    Slots<HruSum> hruyro, hruaao;        ///< year, run
+    Slots<ImpoundmentSum> wtryr, wtraa;  ///< year, run
 };
 
+/// The record starts on a cache line.
+constexpr std::size_t hru_alignment = 64;
+
 /// A hydrologic response unit: the land of a subbasin that has one cover, one soil and one management.
-struct Hru : HruGeometry,
-             DailyWeather,
-             HruFlows,
-             WeatherSeries,
-             GeneratorState,
-             Snowpack,
-             CurveNumber,
-             Surface,
-             Erosion,
-             UrbanArea,
-             SoilProfile,
-             Drainage,
-             Aquifer,
-             WaterUse,
-             Plant,
-             Rotation,
-             Management,
-             ConservationPractices,
-             Contaminants,
-             Impoundments,
-             SepticSystem,
-             HruAccumulators {};
+///
+/// A large basin's records come from memory each day, so the parts lie in the order in which a day needs them: first
+/// what the morning clears and fills with the weather (four cache lines), then what the HRU's own day reads, up to its
+/// sums of the month, and last what it reads only now and then: the sums of the year and the run, the weather
+/// generator's state (of the first HRU of a subbasin only) and the water use of the month.
+struct alignas(hru_alignment) Hru : DailyWeather,
+                                    HruFlows,
+                                    WeatherSeries,
+                                    Snowpack,
+                                    HruGeometry,
+                                    CurveNumber,
+                                    Surface,
+                                    Erosion,
+                                    UrbanArea,
+                                    SoilProfile,
+                                    Drainage,
+                                    Aquifer,
+                                    Plant,
+                                    Rotation,
+                                    Management,
+                                    ConservationPractices,
+                                    Contaminants,
+                                    Impoundments,
+                                    SepticSystem,
+                                    HruAccumulators,
+                                    GeneratorState,
+                                    WaterUse {};
 
 }  // namespace morvandel

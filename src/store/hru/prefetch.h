@@ -35,10 +35,10 @@ constexpr std::ptrdiff_t cache_line = 64;
 }
 
 /// Asks for part `part` of what the HRUs that follow `hru` in `hrus` need: the record of the next but one up to its
-/// sums of the year, and the lists of the next (layers, snow bands, pesticides, operation). The parts are asked for at
-/// steps spread over the day of `hru`, so that the requests do not queue in one burst; out of line, so that the steps
-/// around the calls stay as they are, and one function for each part, so that its share of the record is worked out
-/// when it is compiled.
+/// sums of the year, and the lists of the next (layers, snow bands, pesticides, operation, present crop). The parts are
+/// asked for at steps spread over the day of `hru`, so that the requests do not queue in one burst; out of line, so
+/// that the steps around the calls stay as they are, and one function for each part, so that its share of the record is
+/// worked out when it is compiled.
 template <int part>
 [[gnu::noipa]] void prefetch_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
     static_assert(part >= 1 && part <= prefetch_parts);
@@ -53,6 +53,7 @@ template <int part>
         prefetch(next.bands.begin(), next.bands.end());
         prefetch(next.pesticides.begin(), next.pesticides.end());
         if (next.operations.has(next.nop)) __builtin_prefetch(&next.operations(next.nop));
+        if (next.rotation.has(next.icr)) __builtin_prefetch(&next.rotation(next.icr));
     }
 }
 
@@ -69,17 +70,27 @@ inline void prefetch_all_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
 /// of the HRU half as far ahead, whose record has come by then.
 constexpr int morning_lead = 32;
 
-/// Asks for what the morning clears and fills with the day's weather in the HRUs ahead of number `number`. Of their
-/// records it reads only the list of snow bands of the nearer one, asked for `morning_lead / 2` HRUs before, and of
-/// that of `number` nothing, so that it does not wait for memory itself.
+/// Asks for what the morning clears and fills with the day's weather in the HRUs ahead of number `number`: the first
+/// cache lines of their records, up to the end of the list of snow bands, and the bands. Of their records it reads only
+/// the list of snow bands of the nearer one, asked for `morning_lead / 2` HRUs before, and of that of `number`
+/// nothing, so that it does not wait for memory itself.
 [[gnu::always_inline]] inline void prefetch_mornings_after(const Numbered<Hru>& hrus, int number) {
     if (hrus.has(number + morning_lead)) {
         const Hru& ahead = hrus(number + morning_lead);
-        prefetch(static_cast<const DailyWeather*>(&ahead), static_cast<const CurveNumber*>(&ahead));
+        prefetch(&ahead, &ahead.sno_hru);
     }
     if (hrus.has(number + morning_lead / 2)) {
         const Hru& halfway = hrus(number + morning_lead / 2);
         prefetch(halfway.bands.begin(), halfway.bands.end());
+    }
+}
+
+/// Asks for the state of the weather generator of HRU `first`, which makes its subbasin's weather, and which lies
+/// apart from what the morning clears.
+[[gnu::always_inline]] inline void prefetch_generator_of(const Numbered<Hru>& hrus, int first) {
+    if (hrus.has(first)) {
+        const GeneratorState& state = hrus(first);
+        prefetch(&state, &state + 1);
     }
 }
 

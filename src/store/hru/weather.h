@@ -76,10 +76,11 @@ struct SnowBand : BandWeather {
     float snotmpeb = 0;  ///< temperature of the pack, deg C
 };
 
+/// The bands come first: the morning clears and fills them, and they end what the morning touches of the record.
 struct Snowpack {
+    Numbered<SnowBand> bands;  ///< all ten, or none when the subbasin file leaves the bands and their snow at 0
     float sno_hru = 0;         ///< snow water, mm
     float snotmp = 0;          ///< temperature of the pack, deg C
-    Numbered<SnowBand> bands;  ///< all ten, or none when the subbasin file leaves the bands and their snow at 0
 };
 
 }  // namespace morvandel
