@@ -32,9 +32,9 @@ constexpr std::size_t hru_alignment = 64;
 /// A hydrologic response unit: the land of a subbasin that has one cover, one soil and one management.
 ///
 /// A large basin's records come from memory each day, so the parts lie in the order in which a day needs them: first
-/// what the morning clears and fills with the weather (four cache lines), then what the HRU's own day reads, up to its
-/// sums of the month, and last what it reads only now and then: the sums of the year and the run, the weather
-/// generator's state (of the first HRU of a subbasin only) and the water use of the month.
+/// what the morning clears and fills with the weather in every HRU (four cache lines), then what the HRU's own day
+/// reads, with the random streams of its storms and the water use of the month, up to and with its sums of the month,
+/// and last the sums of the year and the run, which are touched only when a month or a year ends.
 struct alignas(hru_alignment) Hru : DailyWeather,
                                     HruFlows,
                                     WeatherSeries,
@@ -54,8 +54,8 @@ struct alignas(hru_alignment) Hru : DailyWeather,
                                     Contaminants,
                                     Impoundments,
                                     SepticSystem,
-                                    HruAccumulators,
                                     GeneratorState,
-                                    WaterUse {};
+                                    WaterUse,
+                                    HruAccumulators {};
 
 }  // namespace morvandel

@@ -76,7 +76,7 @@ struct SnowBand : BandWeather {
     float snotmpeb = 0;  ///< temperature of the pack, deg C
 };
 
-/// The bands come first: the morning clears and fills them, and they end what the morning touches of the record.
+/// The list of bands comes first, so that it ends the four cache lines of the record that the morning clears and fills.
 struct Snowpack {
     Numbered<SnowBand> bands;  ///< all ten, or none when the subbasin file leaves the bands and their snow at 0
     float sno_hru = 0;         ///< snow water, mm
