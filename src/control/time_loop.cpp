@@ -85,7 +85,9 @@ void start_hru_days(Parm& parm, WeatherFiles& files, OutputFile& input_std) {
     const bool has_weather = parm.climate.has_weather();
     if (has_weather) read_measurements(parm, files, input_std);
     const Sun sun(parm.calendar.iida);
-    for (const Subbasin& subbasin : parm.subbasins) {
+    for (int sub = 1; sub <= parm.subbasins.size(); ++sub) {
+        const Subbasin& subbasin = parm.subbasins(sub);
+        if (has_weather && parm.subbasins.has(sub + 2)) prefetch_generator_of(parm.hrus, parm.subbasins(sub + 2).hru1);
         for (int number = subbasin.hru1; number < subbasin.hru1 + subbasin.hrutot; ++number) {
             prefetch_mornings_after(parm.hrus, number);
             clear_day(parm.hrus(number));

@@ -69,17 +69,27 @@ inline void prefetch_all_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
 /// of the HRU half as far ahead, whose record has come by then.
 constexpr int morning_lead = 32;
 
-/// Asks for what the morning clears and fills with the day's weather in the HRUs ahead of number `number`. Of their
-/// records it reads only the list of snow bands of the nearer one, asked for `morning_lead / 2` HRUs before, and of
-/// that of `number` nothing, so that it does not wait for memory itself.
+/// Asks for what the morning clears and fills with the day's weather in the HRUs ahead of number `number`: the first
+/// cache lines of their records, up to the end of the list of snow bands, and the bands. Of their records it reads only
+/// the list of snow bands of the nearer one, asked for `morning_lead / 2` HRUs before, and of that of `number`
+/// nothing, so that it does not wait for memory itself.
 [[gnu::always_inline]] inline void prefetch_mornings_after(const Numbered<Hru>& hrus, int number) {
     if (hrus.has(number + morning_lead)) {
         const Hru& ahead = hrus(number + morning_lead);
-        prefetch(static_cast<const DailyWeather*>(&ahead), static_cast<const CurveNumber*>(&ahead));
+        prefetch(&ahead, &ahead.sno_hru);
     }
     if (hrus.has(number + morning_lead / 2)) {
         const Hru& halfway = hrus(number + morning_lead / 2);
         prefetch(halfway.bands.begin(), halfway.bands.end());
+    }
+}
+
+/// Asks for the state of the weather generator of HRU `first`, which makes its subbasin's weather, and which lies
+/// apart from what the morning clears.
+[[gnu::always_inline]] inline void prefetch_generator_of(const Numbered<Hru>& hrus, int first) {
+    if (hrus.has(first)) {
+        const GeneratorState& state = hrus(first);
+        prefetch(&state, &state + 1);
     }
 }
 

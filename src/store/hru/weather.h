@@ -76,10 +76,11 @@ struct SnowBand : BandWeather {
     float snotmpeb = 0;  ///< temperature of the pack, deg C
 };
 
+/// The list of bands comes first, so that it ends the four cache lines of the record that the morning clears and fills.
 struct Snowpack {
+    Numbered<SnowBand> bands;  ///< all ten, or none when the subbasin file leaves the bands and their snow at 0
     float sno_hru = 0;         ///< snow water, mm
     float snotmp = 0;          ///< temperature of the pack, deg C
-    Numbered<SnowBand> bands;  ///< all ten, or none when the subbasin file leaves the bands and their snow at 0
 };
 
 }  // namespace morvandel
