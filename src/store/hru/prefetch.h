@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "store/hru.h"
 
@@ -16,22 +17,36 @@ namespace morvandel {
 /// share of both, so that the layers, which are needed first, do not queue behind the whole record.
 constexpr int prefetch_parts = 4;
 
-constexpr std::ptrdiff_t cache_line = 64;
+constexpr std::uintptr_t cache_line = 64;
 
-/// Asks for the cache lines from `start` to `end`.
-[[gnu::always_inline]] inline void prefetch(const void* start, const void* end) {
-    const auto* const bytes = static_cast<const char*>(start);
-    const std::ptrdiff_t size = static_cast<const char*>(end) - bytes;
-    for (std::ptrdiff_t offset = 0; offset < size; offset += cache_line) __builtin_prefetch(bytes + offset);
+/// The cache lines that hold the bytes from `start` to `end`, as addresses: a list seldom starts on a line.
+struct Lines {
+    std::uintptr_t first = 0;  ///< the start of the line that holds `start`
+    std::uintptr_t end = 0;
+};
+
+[[gnu::always_inline]] inline Lines lines_of(const void* start, const void* end) {
+    if (start == end) return {};
+    return {reinterpret_cast<std::uintptr_t>(start) / cache_line * cache_line, reinterpret_cast<std::uintptr_t>(end)};
 }
 
-/// Asks for part `part`, from 1 to `prefetch_parts`, of the cache lines from `start` to `end`.
+[[gnu::always_inline]] inline void prefetch(std::uintptr_t first, std::uintptr_t end) {
+    for (std::uintptr_t line = first; line < end; line += cache_line) __builtin_prefetch(reinterpret_cast<void*>(line));
+}
+
+/// Asks for the cache lines that hold the bytes from `start` to `end`.
+[[gnu::always_inline]] inline void prefetch(const void* start, const void* end) {
+    const Lines lines = lines_of(start, end);
+    prefetch(lines.first, lines.end);
+}
+
+/// Asks for part `part`, from 1 to `prefetch_parts`, of the cache lines that hold the bytes from `start` to `end`.
 [[gnu::always_inline]] inline void prefetch(const void* start, const void* end, int part) {
-    const auto* const bytes = static_cast<const char*>(start);
-    const std::ptrdiff_t size = static_cast<const char*>(end) - bytes;
-    const std::ptrdiff_t lines = (size + cache_line - 1) / cache_line;
-    const std::ptrdiff_t piece = (lines + prefetch_parts - 1) / prefetch_parts * cache_line;
-    prefetch(bytes + std::min(size, piece * (part - 1)), bytes + std::min(size, piece * part));
+    const Lines lines = lines_of(start, end);
+    const std::uintptr_t count = (lines.end - lines.first + cache_line - 1) / cache_line;
+    const std::uintptr_t piece = (count + prefetch_parts - 1) / prefetch_parts * cache_line;
+    const auto share = static_cast<std::uintptr_t>(part);
+    prefetch(lines.first + piece * (share - 1), std::min(lines.end, lines.first + piece * share));
 }
 
 /// Asks for part `part` of what the HRUs that follow `hru` in `hrus` need: the record of the next but one up to its
