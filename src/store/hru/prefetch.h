@@ -1,7 +1,8 @@
 #pragma once
 
 #include <algorithm>
-#include <cstddef>
+#include <cstdint>
+#include <memory>
 
 #include "store/hru.h"
 
@@ -16,22 +17,42 @@ namespace morvandel {
 /// share of both, so that the layers, which are needed first, do not queue behind the whole record.
 constexpr int prefetch_parts = 4;
 
-constexpr std::ptrdiff_t cache_line = 64;
+constexpr std::uintptr_t cache_line = 64;
 
-/// Asks for the cache lines from `start` to `end`.
-[[gnu::always_inline]] inline void prefetch(const void* start, const void* end) {
-    const auto* const bytes = static_cast<const char*>(start);
-    const std::ptrdiff_t size = static_cast<const char*>(end) - bytes;
-    for (std::ptrdiff_t offset = 0; offset < size; offset += cache_line) __builtin_prefetch(bytes + offset);
+/// The cache lines that hold the bytes from `start` to `end`: a list seldom starts on a line.
+struct Lines {
+    std::uintptr_t first = 0;  ///< the start of the line that holds `start`
+    std::uintptr_t size = 0;   ///< from `first` to `end`, in bytes
+};
+
+[[gnu::always_inline]] inline Lines lines_of(const void* start, const void* end) {
+    const auto from = reinterpret_cast<std::uintptr_t>(start);
+    const auto to = reinterpret_cast<std::uintptr_t>(end);
+    if (to <= from) return {};
+    const std::uintptr_t first = from / cache_line * cache_line;
+    return {first, to - first};
 }
 
-/// Asks for part `part`, from 1 to `prefetch_parts`, of the cache lines from `start` to `end`.
+/// Asks for the lines of `lines` that start from `from` up to `to` bytes after its first line.
+[[gnu::always_inline]] inline void prefetch(Lines lines, std::uintptr_t from, std::uintptr_t to) {
+    for (std::uintptr_t offset = from; offset < to; offset += cache_line)
+        __builtin_prefetch(reinterpret_cast<const void*>(lines.first + offset));
+}
+
+/// Asks for the cache lines that hold the bytes from `start` to `end`.
+[[gnu::always_inline]] inline void prefetch(const void* start, const void* end) {
+    const Lines lines = lines_of(start, end);
+    prefetch(lines, 0, lines.size);
+}
+
+/// Asks for part `part`, from 1 to `prefetch_parts`, of the cache lines that hold the bytes from `start` to `end`.
+/// Worked out in bytes from the first line, so that for a record that starts on a line it is known when compiled.
 [[gnu::always_inline]] inline void prefetch(const void* start, const void* end, int part) {
-    const auto* const bytes = static_cast<const char*>(start);
-    const std::ptrdiff_t size = static_cast<const char*>(end) - bytes;
-    const std::ptrdiff_t lines = (size + cache_line - 1) / cache_line;
-    const std::ptrdiff_t piece = (lines + prefetch_parts - 1) / prefetch_parts * cache_line;
-    prefetch(bytes + std::min(size, piece * (part - 1)), bytes + std::min(size, piece * part));
+    const Lines lines = lines_of(start, end);
+    const std::uintptr_t count = (lines.size + cache_line - 1) / cache_line;
+    const std::uintptr_t piece = (count + prefetch_parts - 1) / prefetch_parts * cache_line;
+    const auto share = static_cast<std::uintptr_t>(part);
+    prefetch(lines, std::min(lines.size, piece * (share - 1)), std::min(lines.size, piece * share));
 }
 
 /// Asks for part `part` of what the HRUs that follow `hru` in `hrus` need: the record of the next but one up to its
@@ -45,8 +66,8 @@ template <int part>
     if (!hrus.has(hru.number + 1)) return;
     const Hru& next = hrus(hru.number + 1);
     if (hrus.has(hru.number + 2)) {
-        const Hru& after_next = hrus(hru.number + 2);
-        prefetch(&after_next, &after_next.hruyro, part);
+        const Hru* const after_next = std::assume_aligned<hru_alignment>(&hrus(hru.number + 2));
+        prefetch(after_next, &after_next->hruyro, part);
     }
     prefetch(next.layers.begin(), next.layers.end(), part);
     if constexpr (part == 1) {
@@ -75,8 +96,8 @@ constexpr int morning_lead = 32;
 /// nothing, so that it does not wait for memory itself.
 [[gnu::always_inline]] inline void prefetch_mornings_after(const Numbered<Hru>& hrus, int number) {
     if (hrus.has(number + morning_lead)) {
-        const Hru& ahead = hrus(number + morning_lead);
-        prefetch(&ahead, &ahead.sno_hru);
+        const Hru* const ahead = std::assume_aligned<hru_alignment>(&hrus(number + morning_lead));
+        prefetch(ahead, &ahead->sno_hru);
     }
     if (hrus.has(number + morning_lead / 2)) {
         const Hru& halfway = hrus(number + morning_lead / 2);
