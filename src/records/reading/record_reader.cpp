@@ -30,6 +30,14 @@ bool store(float& target, std::string_view text, int implied_decimals) {
     return parse_real(text, implied_decimals, target);
 }
 
+std::size_t store_leading(int& target, std::string_view text) {
+    return parse_leading_integer(text, target);
+}
+
+std::size_t store_leading(float& target, std::string_view text) {
+    return parse_leading_real(text, target);
+}
+
 /// Has `reader` fill one target after the other, until one fails.
 template <class Reader>
 ReadResult fill(Reader& reader, Targets targets) {
@@ -59,6 +67,7 @@ public:
 
     template <class Number>
     ReadStatus read(Number& target) {
+        if (take_plain_number(target)) return ReadStatus::ok;
         if (!advance()) return ReadStatus::end_of_file;
         if (value_.empty()) return ReadStatus::ok;
         const bool has_digit = std::any_of(value_.begin(), value_.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -82,6 +91,21 @@ public:
 private:
     static bool is_quote(char c) { return c == '\'' || c == '"'; }
     static bool ends_value(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
+
+    /// The value that nearly every list gives: a plain number, with a blank, a separator or the end of the line after
+    /// it. It reads as `advance` and `store` would read it; false, with nothing taken, for anything else.
+    template <class Number>
+    bool take_plain_number(Number& target) {
+        if (repeats_left_ > 0 || !skip_to_text()) return false;
+        Number value{};
+        const std::size_t length = store_leading(value, rest_);
+        if (length == 0 || (length < rest_.size() && !ends_value(rest_[length]))) return false;
+        target = value;
+        value_ = rest_.substr(0, length);
+        rest_.remove_prefix(length);
+        comma_follows_value_ = true;
+        return true;
+    }
 
     /// Moves `value_` on; it is empty where the list gives no value. False at the end of the file.
     bool advance() {
@@ -176,7 +200,8 @@ public:
 
     /// Carries out the edits that follow the last value; false if they run past the end of the file.
     bool finish() {
-        if (uses_left_ == 0) run_to_field();
+        const std::vector<ValueField>& fields = format_.fields();
+        move(next_ < fields.size() ? fields[next_].before : format_.moves_at_end());
         return has_line_;
     }
 
@@ -214,35 +239,23 @@ private:
     }
 
     bool next_field() {
-        if (uses_left_ == 0) {
-            while (!run_to_field()) {
-                next_ = format_.restart();
-                if (!format_.restarts_on_same_record()) next_line();
-                past_row_ = format_.restarts_as_row_of_reals() && has_line_ && column_ >= line_.size();
-            }
-            field_ = &format_.edits()[next_++];
-            uses_left_ = field_->repeat;
+        const std::vector<ValueField>& fields = format_.fields();
+        if (next_ < fields.size()) {
+            move(fields[next_].before);
+        } else {
+            move(format_.moves_at_end());
+            next_ = format_.restart_column();
+            if (!format_.restarts_on_same_record()) next_line();
+            past_row_ = format_.restarts_as_row_of_reals() && has_line_ && column_ >= line_.size();
+            move(format_.moves_to_restart());
         }
-        --uses_left_;
+        field_ = &fields[next_++];
         return has_line_;
     }
 
-    /// Carries out the edits before the next field; false if the format ends first.
-    bool run_to_field() {
-        const std::vector<Edit>& edits = format_.edits();
-        for (const std::size_t count = edits.size(); next_ < count; ++next_) {
-            const Edit& edit = edits[next_];
-            switch (edit.kind) {
-                case Edit::Kind::literal: column_ += edit.literal.size(); break;
-                case Edit::Kind::skip: column_ += static_cast<std::size_t>(edit.width); break;
-                case Edit::Kind::tab: column_ = static_cast<std::size_t>(edit.width - 1); break;
-                case Edit::Kind::new_record:
-                    for (int n = 0; n < edit.repeat; ++n) next_line();
-                    break;
-                default: return true;
-            }
-        }
-        return false;
+    void move(const Moves& moves) {
+        for (int n = 0; n < moves.new_records; ++n) next_line();
+        column_ = moves.to_column ? moves.columns : column_ + moves.columns;
     }
 
     LineReader& lines_;
@@ -252,9 +265,8 @@ private:
     std::size_t column_ = 0;  ///< from 0
     std::size_t start_ = 0;   ///< of the field last cut
     std::string_view text_;   ///< of the field last cut
-    std::size_t next_ = 0;
-    const Edit* field_ = nullptr;
-    int uses_left_ = 0;
+    std::size_t next_ = 0;    ///< of the format's fields
+    const ValueField* field_ = nullptr;
     bool decimal_comma_ = false;  ///< in the field last cut
     bool past_row_ = false;       ///< the fields left are blank, for the row of reals has passed the end of the line
 };
