@@ -127,8 +127,10 @@ private:
         return false;
     }
 
+    /// Blanks at the end of a line end the value before them as the end of the line would, so only those in front
+    /// need passing.
     bool skip_to_text() {
-        for (rest_ = trimmed(rest_); rest_.empty(); rest_ = trimmed(rest_)) {
+        for (rest_ = trimmed_front(rest_); rest_.empty(); rest_ = trimmed_front(rest_)) {
             const std::optional<std::string_view> line = lines_.next();
             if (!line) return false;
             rest_ = *line;
