@@ -167,6 +167,22 @@ TEST(FixedColumns, PadShortLinesAndGoOnOverFurtherOnes) {
         << "a comma after a number's point ends its field, and the next starts after it";
 }
 
+TEST(FixedColumns, FollowTabsLiteralsAndRestartsOnTheSameRecord) {
+    InputFile file("a", "xxxx12ab1.5\nnext\nlast\n10 20 30\nxxxx12abx1\n");
+    int number = 0;
+    float value = 0;
+    file.columns(Format("(t5,i2,'ab',f3.1,/)"), "a record", number, value);
+    EXPECT_EQ(number, 12);
+    EXPECT_EQ(value, 1.5f);
+    EXPECT_EQ(file.line("the line after"), "last") << "the new record at the end of the format is read";
+
+    std::array<int, 3> numbers{};
+    file.columns(Format("(i2,*(1x,i2))"), "numbers", numbers);
+    EXPECT_EQ(numbers, (std::array<int, 3>{10, 20, 30}));
+    EXPECT_EQ(error_of([&] { file.columns(Format("(t5,i2,'ab',i3)"), "a record", number, number); }),
+              "a:5: error: expected a whole number for a record, found \"x1\" in columns 9-11");
+}
+
 TEST(FixedColumns, TakeACommaBetweenTheDigitsOfANumberForItsPoint) {
     const Format fertiliser("(i4,1x,a8,2f8.3)");
     const std::string line = "   2 AmNitr     0,340   0.100";
