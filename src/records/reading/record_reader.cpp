@@ -1,6 +1,7 @@
 #include "records/reading/record_reader.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 
@@ -162,7 +163,10 @@ private:
 
 class FixedColumnReader {
 public:
-    FixedColumnReader(LineReader& lines, const Format& format) : lines_(lines), format_(format) { next_line(); }
+    FixedColumnReader(LineReader& lines, const Format& format)
+        : lines_(lines), format_(format), fields_(format.fields()) {
+        next_line();
+    }
 
     template <class Number>
     ReadStatus read(Number& target) {
@@ -202,8 +206,7 @@ public:
 
     /// Carries out the edits that follow the last value; false if they run past the end of the file.
     bool finish() {
-        const std::vector<ValueField>& fields = format_.fields();
-        move(next_ < fields.size() ? fields[next_].before : format_.moves_at_end());
+        move(next_ < fields_.size() ? fields_[next_].before : format_.moves_at_end());
         return has_line_;
     }
 
@@ -237,13 +240,13 @@ private:
     void cut(std::size_t width) {
         start_ = column_;
         column_ += width;
-        text_ = line_.substr(std::min(start_, line_.size()), width);
+        const std::size_t from = std::min(start_, line_.size());
+        text_ = {line_.data() + from, std::min(width, line_.size() - from)};
     }
 
     bool next_field() {
-        const std::vector<ValueField>& fields = format_.fields();
-        if (next_ < fields.size()) {
-            move(fields[next_].before);
+        if (next_ < fields_.size()) {
+            move(fields_[next_].before);
         } else {
             move(format_.moves_at_end());
             next_ = format_.restart_column();
@@ -251,17 +254,20 @@ private:
             past_row_ = format_.restarts_as_row_of_reals() && has_line_ && column_ >= line_.size();
             move(format_.moves_to_restart());
         }
-        field_ = &fields[next_++];
+        field_ = &fields_[next_++];
         return has_line_;
     }
 
     void move(const Moves& moves) {
-        for (int n = 0; n < moves.new_records; ++n) next_line();
+        if (moves.new_records > 0) [[unlikely]] {  // few formats span more than one record
+            for (int n = 0; n < moves.new_records; ++n) next_line();
+        }
         column_ = moves.to_column ? moves.columns : column_ + moves.columns;
     }
 
     LineReader& lines_;
     const Format& format_;
+    std::span<const ValueField> fields_;  ///< of the format
     std::string_view line_;
     bool has_line_ = false;
     std::size_t column_ = 0;  ///< from 0
