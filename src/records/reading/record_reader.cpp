@@ -102,7 +102,7 @@ private:
         const std::size_t length = store_leading(value, rest_);
         if (length == 0 || (length < rest_.size() && !ends_value(rest_[length]))) return false;
         target = value;
-        value_ = rest_.substr(0, length);
+        value_ = {rest_.data(), length};
         rest_.remove_prefix(length);
         comma_follows_value_ = true;
         return true;
