@@ -144,9 +144,7 @@ Format::Format(std::string_view text) {
         if (n == restart_) restart_column_ = fields_.size();
         if (edit.takes_value()) {
             restart_has_field = restart_has_field || n >= restart_;
-            for (int use = 0; use < edit.repeat; ++use) {
-                fields_.push_back({std::exchange(moves, {}), edit.kind, edit.width, edit.digits});
-            }
+            fields_.push_back({std::exchange(moves, {}), edit.kind, edit.repeat, edit.width, edit.digits});
         } else {
             add_move(moves, edit);
             if (n >= restart_ && !restart_has_field) add_move(to_restart_, edit);

@@ -27,10 +27,11 @@ struct Moves {
     std::size_t columns = 0;
 };
 
-/// A field that takes a value, one for each value that its edit serves, with the edits before it as moves.
+/// The fields of an edit that takes values, with the edits before it as moves.
 struct ValueField {
     Moves before;
     Edit::Kind kind = Edit::Kind::integer;
+    int repeat = 1;  ///< how many values in a row it serves, with no move between them
     int width = 0;
     int digits = 0;
 };
@@ -51,7 +52,7 @@ public:
     /// there.
     std::size_t restart() const;
 
-    /// The fields in order, each as often as its value is taken: what a reader walks.
+    /// The edits that take values, in order: what a reader walks.
     const std::vector<ValueField>& fields() const { return fields_; }
 
     /// The moves after the last field.

@@ -206,7 +206,7 @@ public:
 
     /// Carries out the edits that follow the last value; false if they run past the end of the file.
     bool finish() {
-        move(next_ < fields_.size() ? fields_[next_].before : format_.moves_at_end());
+        if (uses_left_ == 0) move(next_ < fields_.size() ? fields_[next_].before : format_.moves_at_end());
         return has_line_;
     }
 
@@ -245,16 +245,20 @@ private:
     }
 
     bool next_field() {
-        if (next_ < fields_.size()) {
-            move(fields_[next_].before);
-        } else {
-            move(format_.moves_at_end());
-            next_ = format_.restart_column();
-            if (!format_.restarts_on_same_record()) next_line();
-            past_row_ = format_.restarts_as_row_of_reals() && has_line_ && column_ >= line_.size();
-            move(format_.moves_to_restart());
+        if (uses_left_ == 0) {
+            if (next_ < fields_.size()) {
+                move(fields_[next_].before);
+            } else {
+                move(format_.moves_at_end());
+                next_ = format_.restart_column();
+                if (!format_.restarts_on_same_record()) next_line();
+                past_row_ = format_.restarts_as_row_of_reals() && has_line_ && column_ >= line_.size();
+                move(format_.moves_to_restart());
+            }
+            field_ = &fields_[next_++];
+            uses_left_ = field_->repeat;
         }
-        field_ = &fields_[next_++];
+        --uses_left_;
         return has_line_;
     }
 
@@ -275,6 +279,7 @@ private:
     std::string_view text_;   ///< of the field last cut
     std::size_t next_ = 0;    ///< of the format's fields
     const ValueField* field_ = nullptr;
+    int uses_left_ = 0;           ///< of the field last cut
     bool decimal_comma_ = false;  ///< in the field last cut
     bool past_row_ = false;       ///< the fields left are blank, for the row of reals has passed the end of the line
 };
