@@ -125,6 +125,7 @@ void add_move(Moves& moves, const Edit& edit) {
             moves.columns = static_cast<std::size_t>(edit.width - 1);
             break;
         case Edit::Kind::new_record:
+            if (edit.repeat == 0) break;  // `0/` starts no record, so it leaves the column where it is
             moves.new_records += edit.repeat;
             moves.to_column = true;  // a new record starts at its first column
             moves.columns = 0;

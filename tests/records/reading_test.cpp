@@ -56,6 +56,7 @@ TEST(FreeFormat, TakesAListHoweverItIsWritten) {
         {"1 2\t3,4 | the rest is ignored", {1, 2, 3, 4}},
         {"\r\n1 2\r\n\r\n , 3\r\n4", {1, 2, 3, 4}},
         {"3*0 5*1d1", {0, 0, 0, 10}},
+        {"15e-1 25-2\t1.5D1,4.", {1.5f, 0.25f, 15, 4}},
         {"1,,3,4", {1, 9, 3, 4}},
         {",2* 4", {9, 9, 9, 4}},
         {"1 2/ 3", {1, 2, 9, 9}},
@@ -181,6 +182,10 @@ TEST(FixedColumns, FollowTabsLiteralsAndRestartsOnTheSameRecord) {
     EXPECT_EQ(numbers, (std::array<int, 3>{10, 20, 30}));
     EXPECT_EQ(error_of([&] { file.columns(Format("(t5,i2,'ab',i3)"), "a record", number, number); }),
               "a:5: error: expected a whole number for a record, found \"x1\" in columns 9-11");
+
+    std::array<int, 2> pair{};
+    InputFile("b", "1234\n56\n").columns(Format("(i2,0/,i2)"), "a pair", pair);
+    EXPECT_EQ(pair, (std::array<int, 2>{12, 34})) << "no new record, and no move, for a count of 0";
 }
 
 TEST(FixedColumns, TakeACommaBetweenTheDigitsOfANumberForItsPoint) {
