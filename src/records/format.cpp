@@ -142,7 +142,7 @@ Format::Format(std::string_view text) {
     bool restart_has_field = false;
     for (std::size_t n = 0; n < edits_.size(); ++n) {
         const Edit& edit = edits_[n];
-        if (n == restart_) restart_column_ = fields_.size();
+        if (n == restart_) restart_field_ = fields_.size();
         if (edit.takes_value()) {
             restart_has_field = restart_has_field || n >= restart_;
             fields_.push_back({std::exchange(moves, {}), edit.kind, edit.repeat, edit.width, edit.digits});
@@ -161,9 +161,9 @@ Format::Format(std::string_view text) {
     row_of_reals_ = unlimited_ && restart_takes_value_ && std::all_of(first, edits_.end(), real_or_blank);
 }
 
-std::size_t Format::restart_column() const {
+std::size_t Format::restart_field() const {
     restart();
-    return restart_column_;
+    return restart_field_;
 }
 
 std::size_t Format::restart() const {

@@ -60,7 +60,7 @@ public:
 
     /// The first of `fields` when the format starts again, which `moves_to_restart` leads to in place of its own moves.
     /// Throws `std::logic_error` like `restart`.
-    std::size_t restart_column() const;
+    std::size_t restart_field() const;
     const Moves& moves_to_restart() const { return to_restart_; }
 
     bool restarts_on_same_record() const { return unlimited_; }
@@ -77,7 +77,7 @@ private:
     Moves at_end_;
     Moves to_restart_;
     std::size_t restart_ = 0;
-    std::size_t restart_column_ = 0;
+    std::size_t restart_field_ = 0;
     bool restart_takes_value_ = false;  ///< known when parsed, since a long record restarts for each value
     bool unlimited_ = false;
     bool row_of_reals_ = false;

@@ -299,7 +299,7 @@ struct PlainNumber {
     bool has_point = false;
     std::uint64_t whole = 0;  ///< the digits as one number, the point left out
     int after_point = 0;
-    std::ptrdiff_t digits = 0;
+    std::ptrdiff_t digits = 0;  ///< before and after the point
 
     bool read(std::string_view field) {
         const char* const end = field.data() + field.size();
@@ -337,8 +337,29 @@ struct PlainNumber {
         return true;
     }
 
-    bool to_real(int implied_decimals, float& value) const;
+    bool to_real(int implied_decimals, float& value) const {
+        const int decimals = has_point ? after_point : implied_decimals;
+        if (whole >= SignificantDigits::exact_whole || decimals > SignificantDigits::exact_power) return false;
+        const auto power = static_cast<float>(power_of_ten(decimals));
+        const float magnitude = static_cast<float>(whole) / power;
+        value = negative ? -magnitude : magnitude;
+        return true;
+    }
 };
+
+/// The reads of a plain number at the start of a text: the length that it takes, or 0.
+template <class Number>
+std::size_t parse_leading(std::string_view text, Number& value) {
+    PlainNumber plain;
+    const char* const end = plain.read_from(text.data(), text.data() + text.size());
+    if (!plain.fits()) return 0;
+    if constexpr (std::is_integral_v<Number>) {
+        if (!plain.to_integer(value)) return 0;
+    } else {
+        if (!plain.to_real(0, value)) return 0;
+    }
+    return static_cast<std::size_t>(end - text.data());
+}
 
 // Every other form, such as an exponent or blanks among the digits: rare, so kept out of the way of the plain one.
 [[gnu::noinline]] bool parse_any_integer(std::string_view field, int& value);
@@ -393,20 +414,6 @@ bool parse_real(std::string_view field, int implied_decimals, float& value) {
     return parse_any_real(field, implied_decimals, value);
 }
 
-/// The reads of a plain number at the start of a text: the length that it takes, or 0.
-template <class Number>
-std::size_t parse_leading(std::string_view text, Number& value) {
-    PlainNumber plain;
-    const char* const end = plain.read_from(text.data(), text.data() + text.size());
-    if (!plain.fits()) return 0;
-    if constexpr (std::is_integral_v<Number>) {
-        if (!plain.to_integer(value)) return 0;
-    } else {
-        if (!plain.to_real(0, value)) return 0;
-    }
-    return static_cast<std::size_t>(end - text.data());
-}
-
 std::size_t parse_leading_integer(std::string_view text, int& value) {
     return parse_leading(text, value);
 }
@@ -414,19 +421,6 @@ std::size_t parse_leading_integer(std::string_view text, int& value) {
 std::size_t parse_leading_real(std::string_view text, float& value) {
     return parse_leading(text, value);
 }
-
-namespace {
-
-bool PlainNumber::to_real(int implied_decimals, float& value) const {
-    const int decimals = has_point ? after_point : implied_decimals;
-    if (whole >= SignificantDigits::exact_whole || decimals > SignificantDigits::exact_power) return false;
-    const auto power = static_cast<float>(power_of_ten(decimals));
-    const float magnitude = static_cast<float>(whole) / power;
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
-
-}  // namespace
 
 namespace {
 

@@ -250,7 +250,7 @@ private:
                 move(fields_[next_].before);
             } else {
                 move(format_.moves_at_end());
-                next_ = format_.restart_column();
+                next_ = format_.restart_field();
                 if (!format_.restarts_on_same_record()) next_line();
                 past_row_ = format_.restarts_as_row_of_reals() && has_line_ && column_ >= line_.size();
                 move(format_.moves_to_restart());
