@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 namespace morvandel {
 
@@ -112,8 +113,45 @@ private:
     Format& format_;
 };
 
+namespace {
+
+/// Adds the move of an edit that takes no value.
+void add_move(Moves& moves, const Edit& edit) {
+    switch (edit.kind) {
+        case Edit::Kind::literal: moves.columns += edit.literal.size(); break;
+        case Edit::Kind::skip: moves.columns += static_cast<std::size_t>(edit.width); break;
+        case Edit::Kind::tab:
+            moves.to_column = true;
+            moves.columns = static_cast<std::size_t>(edit.width - 1);
+            break;
+        case Edit::Kind::new_record:
+            if (edit.repeat == 0) break;  // `0/` starts no record, so it leaves the column where it is
+            moves.new_records += edit.repeat;
+            moves.to_column = true;  // a new record starts at its first column
+            moves.columns = 0;
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
 Format::Format(std::string_view text) {
     Parser(text, *this).parse();
+    Moves moves;
+    bool restart_has_field = false;
+    for (std::size_t n = 0; n < edits_.size(); ++n) {
+        const Edit& edit = edits_[n];
+        if (n == restart_) restart_field_ = fields_.size();
+        if (edit.takes_value()) {
+            restart_has_field = restart_has_field || n >= restart_;
+            fields_.push_back({std::exchange(moves, {}), edit.kind, edit.repeat, edit.width, edit.digits});
+        } else {
+            add_move(moves, edit);
+            if (n >= restart_ && !restart_has_field) add_move(to_restart_, edit);
+        }
+    }
+    at_end_ = moves;
     const auto first = edits_.begin() + static_cast<std::ptrdiff_t>(restart_);
     restart_takes_value_ = std::any_of(first, edits_.end(), [](const Edit& edit) { return edit.takes_value(); });
     const auto real_or_blank = [](const Edit& edit) {
@@ -121,6 +159,11 @@ Format::Format(std::string_view text) {
         return edit.kind == fixed || edit.kind == exponential || edit.kind == scientific || edit.kind == skip;
     };
     row_of_reals_ = unlimited_ && restart_takes_value_ && std::all_of(first, edits_.end(), real_or_blank);
+}
+
+std::size_t Format::restart_field() const {
+    restart();
+    return restart_field_;
 }
 
 std::size_t Format::restart() const {

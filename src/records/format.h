@@ -19,6 +19,23 @@ struct Edit {
     bool takes_value() const { return kind <= Kind::text; }
 };
 
+/// The moves along the records before a field, or after the last one: so many new records, then to a column or past a
+/// number of columns.
+struct Moves {
+    int new_records = 0;
+    bool to_column = false;  ///< `columns` is the column to go to, from 0, rather than the number to pass
+    std::size_t columns = 0;
+};
+
+/// The fields of an edit that takes values, with the edits before it as moves.
+struct ValueField {
+    Moves before;
+    Edit::Kind kind = Edit::Kind::integer;
+    int repeat = 1;  ///< how many values in a row it serves, with no move between them
+    int width = 0;
+    int digits = 0;
+};
+
 /// The layout of a text record in standard edit descriptors, such as "(a4,i5,1x,66f10.3)".
 ///
 /// Known are `iW`, `iW.M`, `fW.D`, `eW.D`, `esW.D`, `a`, `aW`, `Nx`, `tN`, `/`, literals, repeat counts and groups.
@@ -35,6 +52,17 @@ public:
     /// there.
     std::size_t restart() const;
 
+    /// The edits that take values, in order: what a reader walks.
+    const std::vector<ValueField>& fields() const { return fields_; }
+
+    /// The moves after the last field.
+    const Moves& moves_at_end() const { return at_end_; }
+
+    /// The first of `fields` when the format starts again, which `moves_to_restart` leads to in place of its own moves.
+    /// Throws `std::logic_error` like `restart`.
+    std::size_t restart_field() const;
+    const Moves& moves_to_restart() const { return to_restart_; }
+
     bool restarts_on_same_record() const { return unlimited_; }
 
     /// True if it restarts on the same record with real numbers and blanks only, as a row of layers does: once such a
@@ -45,7 +73,11 @@ private:
     class Parser;
 
     std::vector<Edit> edits_;  ///< with the groups written out
+    std::vector<ValueField> fields_;
+    Moves at_end_;
+    Moves to_restart_;
     std::size_t restart_ = 0;
+    std::size_t restart_field_ = 0;
     bool restart_takes_value_ = false;  ///< known when parsed, since a long record restarts for each value
     bool unlimited_ = false;
     bool row_of_reals_ = false;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "records/text.h"
@@ -298,30 +299,67 @@ struct PlainNumber {
     bool has_point = false;
     std::uint64_t whole = 0;  ///< the digits as one number, the point left out
     int after_point = 0;
+    std::ptrdiff_t digits = 0;  ///< before and after the point
 
     bool read(std::string_view field) {
-        const char* at = field.data();
-        const char* const end = at + field.size();
-        const auto skip_blanks = [&] { at = past_blanks(at, end); };
+        const char* const end = field.data() + field.size();
+        const char* at = past_blanks(field.data(), end);
+        blank = at == end;
+        return past_blanks(read_from(at, end), end) == end && fits();
+    }
+
+    /// Reads the sign, the digits and the point from `at` on; returns the first character after them.
+    const char* read_from(const char* at, const char* end) {
         const auto take_digits = [&] {
             const char* const first = at;
             for (; at != end && is_digit(*at); ++at) whole = 10 * whole + static_cast<std::uint64_t>(*at - '0');
             return at - first;
         };
-        skip_blanks();
-        blank = at == end;
         if (at != end && (*at == '-' || *at == '+')) negative = *at++ == '-';
-        std::ptrdiff_t digits = take_digits();
+        digits = take_digits();
         if (at != end && *at == '.') {
             ++at;
             has_point = true;
             after_point = static_cast<int>(take_digits());
             digits += after_point;
         }
-        skip_blanks();
-        return at == end && digits > 0 && digits <= longest;
+        return at;
+    }
+
+    bool fits() const { return digits > 0 && digits <= longest; }
+
+    /// False where the value takes more care than the plain form gives it.
+    bool to_integer(int& value) const {
+        constexpr std::uint64_t below_any_limit = 1'000'000'000;
+        if (has_point || whole >= below_any_limit) return false;
+        const auto magnitude = static_cast<int>(whole);
+        value = negative ? -magnitude : magnitude;
+        return true;
+    }
+
+    bool to_real(int implied_decimals, float& value) const {
+        const int decimals = has_point ? after_point : implied_decimals;
+        if (whole >= SignificantDigits::exact_whole || decimals > SignificantDigits::exact_power) return false;
+        const auto power = static_cast<float>(power_of_ten(decimals));
+        const float magnitude = static_cast<float>(whole) / power;
+        value = negative ? -magnitude : magnitude;
+        return true;
     }
 };
+
+/// The reads of a plain number at the start of a text: the length that it takes, or 0.
+template <class Number>
+std::size_t parse_leading(std::string_view text, Number& value) {
+    PlainNumber plain;
+    const char* const end = plain.read_from(text.data(), text.data() + text.size());
+    if (!plain.fits()) return 0;
+    if constexpr (std::is_integral_v<Number>) {
+        if (!plain.to_integer(value)) return 0;
+    } else {
+        if (!plain.to_real(0, value)) return 0;
+    }
+    return static_cast<std::size_t>(end - text.data());
+}
 
 // Every other form, such as an exponent or blanks among the digits: rare, so kept out of the way of the plain one.
 [[gnu::noinline]] bool parse_any_integer(std::string_view field, int& value);
@@ -357,13 +395,8 @@ bool write_scientific(char* fields, int width, int decimals, std::span<const flo
 }
 
 bool parse_integer(std::string_view field, int& value) {
-    constexpr std::uint64_t below_any_limit = 1'000'000'000;
     PlainNumber plain;
-    if (plain.read(field) && !plain.has_point && plain.whole < below_any_limit) {
-        const auto magnitude = static_cast<int>(plain.whole);
-        value = plain.negative ? -magnitude : magnitude;
-        return true;
-    }
+    if (plain.read(field) && plain.to_integer(value)) return true;
     if (plain.blank) {
         value = 0;
         return true;
@@ -373,20 +406,20 @@ bool parse_integer(std::string_view field, int& value) {
 
 bool parse_real(std::string_view field, int implied_decimals, float& value) {
     PlainNumber plain;
-    if (plain.read(field)) {
-        const int decimals = plain.has_point ? plain.after_point : implied_decimals;
-        if (plain.whole < SignificantDigits::exact_whole && decimals <= SignificantDigits::exact_power) {
-            const auto power = static_cast<float>(power_of_ten(decimals));
-            const float magnitude = static_cast<float>(plain.whole) / power;
-            value = plain.negative ? -magnitude : magnitude;
-            return true;
-        }
-    }
+    if (plain.read(field) && plain.to_real(implied_decimals, value)) return true;
     if (plain.blank) {
         value = 0;
         return true;
     }
     return parse_any_real(field, implied_decimals, value);
+}
+
+std::size_t parse_leading_integer(std::string_view text, int& value) {
+    return parse_leading(text, value);
+}
+
+std::size_t parse_leading_real(std::string_view text, float& value) {
+    return parse_leading(text, value);
 }
 
 namespace {

@@ -32,6 +32,14 @@ bool parse_integer(std::string_view field, int& value);
 /// `implied_decimals` digits stand after it. No text with a comma is a number, whole or real.
 bool parse_real(std::string_view field, int implied_decimals, float& value);
 
+/// The plain number that `text` starts with, as nearly every value of a list is written: a sign, and digits with or
+/// without a point, but no blank. Returns the characters that it takes, with its value in `value`, just as
+/// `parse_integer` or `parse_real` without implied decimals would read them; 0, with `value` as it was, where `text`
+/// starts otherwise or with a number that takes more care. It stops at the first other character, which the caller
+/// checks: of "1.5e3" it takes "1.5".
+std::size_t parse_leading_integer(std::string_view text, int& value);
+std::size_t parse_leading_real(std::string_view text, float& value);
+
 /// Empty when the text is no whole number that an `int` holds.
 inline std::optional<int> parse_integer(std::string_view field) {
     int value = 0;

@@ -6,8 +6,7 @@
 namespace morvandel {
 
 std::string_view trimmed(std::string_view text) {
-    text.remove_prefix(static_cast<std::size_t>(past_blanks(text.data(), text.data() + text.size()) - text.data()));
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    text = trimmed_front(text);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     return text;
 }

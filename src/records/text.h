@@ -22,6 +22,14 @@ inline const char* past_blanks(const char* at, const char* end) {
     return at;
 }
 
+/// `text` without its leading blanks and tabs.
+inline std::string_view trimmed_front(std::string_view text) {
+    const char* at = past_blanks(text.data(), text.data() + text.size());
+    text.remove_prefix(static_cast<std::size_t>(at - text.data()));
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    return text;
+}
+
 /// `text` without its leading and trailing blanks and tabs.
 std::string_view trimmed(std::string_view text);
 

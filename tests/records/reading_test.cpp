@@ -56,6 +56,7 @@ TEST(FreeFormat, TakesAListHoweverItIsWritten) {
         {"1 2\t3,4 | the rest is ignored", {1, 2, 3, 4}},
         {"\r\n1 2\r\n\r\n , 3\r\n4", {1, 2, 3, 4}},
         {"3*0 5*1d1", {0, 0, 0, 10}},
+        {"15e-1 25-2\t1.5D1,4.", {1.5f, 0.25f, 15, 4}},
         {"1,,3,4", {1, 9, 3, 4}},
         {",2* 4", {9, 9, 9, 4}},
         {"1 2/ 3", {1, 2, 9, 9}},
@@ -165,6 +166,26 @@ TEST(FixedColumns, PadShortLinesAndGoOnOverFurtherOnes) {
     InputFile("a", "1.5,2.5,3.5").columns(Format("(3f5.1)"), "values", ended_early);
     EXPECT_EQ(ended_early, (std::array<float, 3>{1.5f, 2.5f, 3.5f}))
         << "a comma after a number's point ends its field, and the next starts after it";
+}
+
+TEST(FixedColumns, FollowTabsLiteralsAndRestartsOnTheSameRecord) {
+    InputFile file("a", "xxxx12ab1.5\nnext\nlast\n10 20 30\nxxxx12abx1\n");
+    int number = 0;
+    float value = 0;
+    file.columns(Format("(t5,i2,'ab',f3.1,/)"), "a record", number, value);
+    EXPECT_EQ(number, 12);
+    EXPECT_EQ(value, 1.5f);
+    EXPECT_EQ(file.line("the line after"), "last") << "the new record at the end of the format is read";
+
+    std::array<int, 3> numbers{};
+    file.columns(Format("(i2,*(1x,i2))"), "numbers", numbers);
+    EXPECT_EQ(numbers, (std::array<int, 3>{10, 20, 30}));
+    EXPECT_EQ(error_of([&] { file.columns(Format("(t5,i2,'ab',i3)"), "a record", number, number); }),
+              "a:5: error: expected a whole number for a record, found \"x1\" in columns 9-11");
+
+    std::array<int, 2> pair{};
+    InputFile("b", "1234\n56\n").columns(Format("(i2,0/,i2)"), "a pair", pair);
+    EXPECT_EQ(pair, (std::array<int, 2>{12, 34})) << "no new record, and no move, for a count of 0";
 }
 
 TEST(FixedColumns, TakeACommaBetweenTheDigitsOfANumberForItsPoint) {

@@ -124,12 +124,9 @@ void InputFile::require(const ReadResult& result, std::string_view label) const 
          (result.status == ReadStatus::end_of_file ? "the end of the file" : result.found));
 }
 
-ReadStatus InputFile::warn_of_bad_value(const ReadResult& result, std::string_view label, Targets targets) const {
-    if (result.status == ReadStatus::bad_value) {
-        warn("expected " + std::string(result.expected) + " for " + std::string(label) + ", found " + result.found +
-             "; " + what_stays(values_from(targets, result.position)));
-    }
-    return result.status;
+void InputFile::warn_of_value(const ReadResult& result, std::string_view label, Targets targets) const {
+    warn("expected " + std::string(result.expected) + " for " + std::string(label) + ", found " + result.found + "; " +
+         what_stays(values_from(targets, result.position)));
 }
 
 bool InputFile::require_unless_ended(const ReadResult& result, std::string_view label) const {

@@ -171,7 +171,14 @@ public:
 private:
     void require(const ReadResult& result, std::string_view label) const;
     bool require_unless_ended(const ReadResult& result, std::string_view label) const;
-    ReadStatus warn_of_bad_value(const ReadResult& result, std::string_view label, Targets targets) const;
+    ReadStatus warn_of_bad_value(const ReadResult& result, std::string_view label, Targets targets) const {
+        if (result.status == ReadStatus::bad_value) [[unlikely]]
+            warn_of_value(result, label, targets);
+        return result.status;
+    }
+
+    /// The warning of a bad value, kept apart from the reads that meet none.
+    void warn_of_value(const ReadResult& result, std::string_view label, Targets targets) const;
 
     LineReader lines_;
     std::shared_ptr<Warnings> warnings_ = std::make_shared<Warnings>();

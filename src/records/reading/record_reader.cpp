@@ -1,6 +1,7 @@
 #include "records/reading/record_reader.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 
@@ -28,6 +29,14 @@ bool store(int& target, std::string_view text, int /*implied_decimals*/) {
 
 bool store(float& target, std::string_view text, int implied_decimals) {
     return parse_real(text, implied_decimals, target);
+}
+
+std::size_t store_leading(int& target, std::string_view text) {
+    return parse_leading_integer(text, target);
+}
+
+std::size_t store_leading(float& target, std::string_view text) {
+    return parse_leading_real(text, target);
 }
 
 /// Has `reader` fill one target after the other, until one fails.
@@ -59,6 +68,7 @@ public:
 
     template <class Number>
     ReadStatus read(Number& target) {
+        if (take_plain_number(target)) return ReadStatus::ok;
         if (!advance()) return ReadStatus::end_of_file;
         if (value_.empty()) return ReadStatus::ok;
         const bool has_digit = std::any_of(value_.begin(), value_.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -83,6 +93,21 @@ private:
     static bool is_quote(char c) { return c == '\'' || c == '"'; }
     static bool ends_value(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
 
+    /// The value that nearly every list gives: a plain number, with a blank, a separator or the end of the line after
+    /// it. It reads as `advance` and `store` would read it; false, with nothing taken, for anything else.
+    template <class Number>
+    bool take_plain_number(Number& target) {
+        if (repeats_left_ > 0 || !skip_to_text()) return false;
+        Number value{};
+        const std::size_t length = store_leading(value, rest_);
+        if (length == 0 || (length < rest_.size() && !ends_value(rest_[length]))) return false;
+        target = value;
+        value_ = {rest_.data(), length};
+        rest_.remove_prefix(length);
+        comma_follows_value_ = true;
+        return true;
+    }
+
     /// Moves `value_` on; it is empty where the list gives no value. False at the end of the file.
     bool advance() {
         if (repeats_left_ > 0) {
@@ -103,8 +128,10 @@ private:
         return false;
     }
 
+    /// Blanks at the end of a line end the value before them as the end of the line would, so only those in front
+    /// need passing.
     bool skip_to_text() {
-        for (rest_ = trimmed(rest_); rest_.empty(); rest_ = trimmed(rest_)) {
+        for (rest_ = trimmed_front(rest_); rest_.empty(); rest_ = trimmed_front(rest_)) {
             const std::optional<std::string_view> line = lines_.next();
             if (!line) return false;
             rest_ = *line;
@@ -136,7 +163,10 @@ private:
 
 class FixedColumnReader {
 public:
-    FixedColumnReader(LineReader& lines, const Format& format) : lines_(lines), format_(format) { next_line(); }
+    FixedColumnReader(LineReader& lines, const Format& format)
+        : lines_(lines), format_(format), fields_(format.fields()) {
+        next_line();
+    }
 
     template <class Number>
     ReadStatus read(Number& target) {
@@ -176,7 +206,7 @@ public:
 
     /// Carries out the edits that follow the last value; false if they run past the end of the file.
     bool finish() {
-        if (uses_left_ == 0) run_to_field();
+        if (uses_left_ == 0) move(next_ < fields_.size() ? fields_[next_].before : format_.moves_at_end());
         return has_line_;
     }
 
@@ -210,51 +240,46 @@ private:
     void cut(std::size_t width) {
         start_ = column_;
         column_ += width;
-        text_ = line_.substr(std::min(start_, line_.size()), width);
+        const std::size_t from = std::min(start_, line_.size());
+        text_ = {line_.data() + from, std::min(width, line_.size() - from)};
     }
 
     bool next_field() {
         if (uses_left_ == 0) {
-            while (!run_to_field()) {
-                next_ = format_.restart();
+            if (next_ < fields_.size()) {
+                move(fields_[next_].before);
+            } else {
+                move(format_.moves_at_end());
+                next_ = format_.restart_field();
                 if (!format_.restarts_on_same_record()) next_line();
                 past_row_ = format_.restarts_as_row_of_reals() && has_line_ && column_ >= line_.size();
+                move(format_.moves_to_restart());
             }
-            field_ = &format_.edits()[next_++];
+            field_ = &fields_[next_++];
             uses_left_ = field_->repeat;
         }
         --uses_left_;
         return has_line_;
     }
 
-    /// Carries out the edits before the next field; false if the format ends first.
-    bool run_to_field() {
-        const std::vector<Edit>& edits = format_.edits();
-        for (const std::size_t count = edits.size(); next_ < count; ++next_) {
-            const Edit& edit = edits[next_];
-            switch (edit.kind) {
-                case Edit::Kind::literal: column_ += edit.literal.size(); break;
-                case Edit::Kind::skip: column_ += static_cast<std::size_t>(edit.width); break;
-                case Edit::Kind::tab: column_ = static_cast<std::size_t>(edit.width - 1); break;
-                case Edit::Kind::new_record:
-                    for (int n = 0; n < edit.repeat; ++n) next_line();
-                    break;
-                default: return true;
-            }
+    void move(const Moves& moves) {
+        if (moves.new_records > 0) [[unlikely]] {  // few formats span more than one record
+            for (int n = 0; n < moves.new_records; ++n) next_line();
         }
-        return false;
+        column_ = moves.to_column ? moves.columns : column_ + moves.columns;
     }
 
     LineReader& lines_;
     const Format& format_;
+    std::span<const ValueField> fields_;  ///< of the format
     std::string_view line_;
     bool has_line_ = false;
     std::size_t column_ = 0;  ///< from 0
     std::size_t start_ = 0;   ///< of the field last cut
     std::string_view text_;   ///< of the field last cut
-    std::size_t next_ = 0;
-    const Edit* field_ = nullptr;
-    int uses_left_ = 0;
+    std::size_t next_ = 0;    ///< of the format's fields
+    const ValueField* field_ = nullptr;
+    int uses_left_ = 0;           ///< of the field last cut
     bool decimal_comma_ = false;  ///< in the field last cut
     bool past_row_ = false;       ///< the fields left are blank, for the row of reals has passed the end of the line
 };
