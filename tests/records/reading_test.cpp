@@ -275,8 +275,8 @@ TEST_F(Folder, StreamsAFileLongerThanItsBuffer) {
 }
 
 TEST_F(Folder, ReadsAFileWholeWhateverItsSizeAgainstTheFirstRead) {
-    for (const std::size_t size : {std::size_t{0}, LineReader::stream_buffer - 1, LineReader::stream_buffer,
-                                   LineReader::stream_buffer + 1}) {
+    for (const std::size_t size :
+         {std::size_t{0}, LineReader::stream_buffer - 1, LineReader::stream_buffer, LineReader::stream_buffer + 1}) {
         std::string text(size, 'x');
         for (std::size_t n = 9; n < size; n += 10) text[n] = '\n';
         if (size > 0) text.back() = '7';
