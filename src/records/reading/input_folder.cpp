@@ -26,7 +26,8 @@ std::string cannot_open(const FileName& file) {
 
 /// A file is read from its start with one read of a fixed size. A short read of a file that can be read at an offset
 /// is its end, so a small file takes three system calls (open, read, close) and memory of its own size. A pipe, which
-/// cannot be read at an offset, and a file that fills the read are read as a stream from their start.
+/// cannot be read at an offset, and a file that fills the read are read as a stream from their start. (A file that the
+/// system makes up as it is read, like those under /proc, may give less than it has: it is no input of a basin.)
 std::optional<LineReader> read_lines(const std::string& path, const std::string& name) {
     const int descriptor = ::open(path.c_str(), O_RDONLY);
     if (descriptor < 0) return std::nullopt;
