@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
 
 #include "records/number_fields.h"
 #include "records/reading/input_folder.h"
@@ -267,6 +272,36 @@ TEST_F(Folder, StreamsAFileLongerThanItsBuffer) {
         EXPECT_EQ(file.location().line, count);
         EXPECT_TRUE(file.at_end());
     }
+}
+
+TEST_F(Folder, ReadsAFileWholeWhateverItsSizeAgainstTheFirstRead) {
+    for (const std::size_t size :
+         {std::size_t{0}, LineReader::stream_buffer - 1, LineReader::stream_buffer, LineReader::stream_buffer + 1}) {
+        std::string text(size, 'x');
+        for (std::size_t n = 9; n < size; n += 10) text[n] = '\n';
+        if (size > 0) text.back() = '7';
+        std::ofstream(path + "/a.dat") << text;
+        InputFile file = folder.open({"a.dat"});
+        int lines = 0;
+        std::string last;
+        while (!file.at_end()) last = file.line("a line"), ++lines;
+        EXPECT_EQ(lines, (size + 9) / 10) << size << " bytes";
+        EXPECT_EQ(last.empty() ? '7' : last.back(), '7') << size << " bytes";
+    }
+}
+
+TEST_F(Folder, ReadsAPipeToItsEndThoughItArrivesInParts) {
+    ASSERT_EQ(mkfifo((path + "/rain.pcp").c_str(), 0600), 0);
+    std::signal(SIGPIPE, SIG_IGN);  // a reader that stops early must fail the test, not end it
+    const std::jthread writer([&] {
+        std::ofstream out(path + "/rain.pcp");
+        out << "1\n2\n" << std::flush;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        out << "3\n";
+    });
+    InputFile file = folder.open({"rain.pcp"});
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(file.integer("N"), n);
+    EXPECT_TRUE(file.at_end());
 }
 
 TEST_F(Folder, HandsOnAKeptFileAtItsFirstLineInsteadOfReadingItAgain) {

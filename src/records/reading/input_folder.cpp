@@ -1,11 +1,11 @@
 #include "records/reading/input_folder.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "records/text.h"
@@ -24,35 +24,30 @@ std::string cannot_open(const FileName& file) {
     return "cannot open " + in_quotes(file.name) + ": " + reason;
 }
 
-/// A small regular file is read with one read into a buffer one byte larger than the file, so that a short read is its
-/// end: four system calls (open, stat, read, close) and no more memory than a stream would take. A larger file, one
-/// that is not regular, or one that has grown since it was measured, is read on as a stream.
+/// A file is read from its start with one read of a fixed size. A short read of a file that can be read at an offset
+/// is its end, so a small file takes three system calls (open, read, close) and memory of its own size. A pipe, which
+/// cannot be read at an offset, and a file that fills the read are read as a stream from their start. (A file that the
+/// system makes up as it is read, like those under /proc, may give less than it has: it is no input of a basin.)
 std::optional<LineReader> read_lines(const std::string& path, const std::string& name) {
     const int descriptor = ::open(path.c_str(), O_RDONLY);
     if (descriptor < 0) return std::nullopt;
-    std::unique_ptr<char[]> text;
-    std::size_t size = 0;
-    struct stat status {};
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-        static_cast<std::size_t>(status.st_size) < LineReader::stream_buffer) {
-        const std::size_t capacity = static_cast<std::size_t>(status.st_size) + 1;
-        text = std::make_unique_for_overwrite<char[]>(capacity);
-        const ssize_t got = ::read(descriptor, text.get(), capacity);
-        if (got >= 0 && static_cast<std::size_t>(got) < capacity) {
-            ::close(descriptor);
-            return LineReader(name, std::move(text), static_cast<std::size_t>(got));
-        }
-        size = static_cast<std::size_t>(std::max<ssize_t>(got, 0));  // after a failed read the stream tries again
+    std::array<char, LineReader::stream_buffer> start;
+    const ssize_t got = ::pread(descriptor, start.data(), start.size(), 0);
+    if (got >= 0 && static_cast<std::size_t>(got) < start.size()) {
+        ::close(descriptor);
+        auto text = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(got));
+        std::copy_n(start.data(), got, text.get());
+        return LineReader(name, std::move(text), static_cast<std::size_t>(got));
     }
-    Stream rest(fdopen(descriptor, "rb"));
-    if (!rest) {
+    Stream stream(fdopen(descriptor, "rb"));
+    if (!stream) {
         const int reason = errno;
         ::close(descriptor);
         errno = reason;
         return std::nullopt;
     }
-    std::setvbuf(rest.get(), nullptr, _IONBF, 0);
-    return LineReader(name, std::move(text), size, std::move(rest));
+    std::setvbuf(stream.get(), nullptr, _IONBF, 0);
+    return LineReader(name, std::move(stream));
 }
 
 }  // namespace

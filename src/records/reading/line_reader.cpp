@@ -20,8 +20,8 @@ LineReader::LineReader(std::string name, std::string_view text)
     std::copy(text.begin(), text.end(), buffer_.get());
 }
 
-LineReader::LineReader(std::string name, std::unique_ptr<char[]> text, std::size_t size, Stream rest)
-    : name_(std::move(name)), stream_(std::move(rest)), buffer_(std::move(text)), capacity_(size), size_(size) {}
+LineReader::LineReader(std::string name, std::unique_ptr<char[]> text, std::size_t size)
+    : name_(std::move(name)), buffer_(std::move(text)), capacity_(size), size_(size) {}
 
 std::optional<std::string_view> LineReader::next() {
     const char* const start = buffer_.get() + next_start_;

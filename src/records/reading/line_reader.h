@@ -22,8 +22,8 @@ public:
     /// Lines held in memory.
     LineReader(std::string name, std::string_view text);
 
-    /// The lines of the first `size` bytes at `text`, and then those that `rest` gives, if it is open.
-    LineReader(std::string name, std::unique_ptr<char[]> text, std::size_t size, Stream rest = {});
+    /// The lines of the `size` bytes at `text`.
+    LineReader(std::string name, std::unique_ptr<char[]> text, std::size_t size);
 
     /// The next line without its LF or CR LF, and the first without a UTF-8 byte-order mark. Valid until the next call;
     /// empty at the end of the file.
