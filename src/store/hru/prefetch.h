@@ -105,6 +105,19 @@ constexpr int morning_lead = 32;
     }
 }
 
+/// Asks for what the morning clears and fills in HRU `number` alone: the first cache lines of its record.
+[[gnu::always_inline]] inline void prefetch_morning_of(const Numbered<Hru>& hrus, int number) {
+    if (hrus.has(number)) {
+        const Hru* const hru = std::assume_aligned<hru_alignment>(&hrus(number));
+        prefetch(hru, &hru->sno_hru);
+    }
+}
+
+/// Asks for the snow bands of HRU `number`, whose record has been asked for before.
+[[gnu::always_inline]] inline void prefetch_bands_of(const Numbered<Hru>& hrus, int number) {
+    if (hrus.has(number)) prefetch(hrus(number).bands.begin(), hrus(number).bands.end());
+}
+
 /// Asks for the state of the weather generator of HRU `first`, which makes its subbasin's weather, and which lies
 /// apart from what the morning clears.
 [[gnu::always_inline]] inline void prefetch_generator_of(const Numbered<Hru>& hrus, int first) {
