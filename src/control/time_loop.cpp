@@ -48,12 +48,9 @@ void sim_inityr(Parm& parm) {
     if (!parm.calendar.reporting && parm.calendar.curyr > parm.options.nyskip) start_reporting(parm);
 }
 
-/// Clears yesterday's values of the watershed and of every object but the HRUs, which `start_hru_days` clears.
+/// Clears yesterday's values of the watershed and of every object but the subbasins and HRUs, which `start_hru_days`
+/// clears.
 void sim_initday(Parm& parm) {
-    for (Subbasin& subbasin : parm.subbasins) {
-        static_cast<SubbasinDay&>(subbasin) = {};
-        subbasin.steps.fill({});
-    }
     for (Reach& reach : parm.reaches) {
         reach.rchdy = {};
         reach.rchhr.fill({});
@@ -85,16 +82,18 @@ void prefetch_mornings_of_subbasins_after(const Parm& parm, int sub, bool has_we
     }
 }
 
-/// Clears yesterday's weather and flows of each HRU and gives it today's weather, a subbasin at a time, so that its
-/// record comes from memory once for both. Where the subbasin's command starts the day of its HRUs after the first,
-/// only the first, whose weather they share, is started here.
+/// Clears yesterday's sums of each subbasin and the weather and flows of its HRUs, and gives them today's weather, a
+/// subbasin at a time, so that their records come from memory once for both. Where the subbasin's command starts the
+/// day of its HRUs after the first, only the first, whose weather they share, is started here.
 void start_hru_days(Parm& parm, WeatherFiles& files, OutputFile& input_std) {
     const bool has_weather = parm.climate.has_weather();
     if (has_weather) read_measurements(parm, files, input_std);
     const Sun sun(parm.calendar.iida);
     for (int sub = 1; sub <= parm.subbasins.size(); ++sub) {
-        const Subbasin& subbasin = parm.subbasins(sub);
+        Subbasin& subbasin = parm.subbasins(sub);
         prefetch_mornings_of_subbasins_after(parm, sub, has_weather);
+        static_cast<SubbasinDay&>(subbasin) = {};
+        subbasin.steps.fill({});
         if (subbasin.later_hrus_at_command) {
             clear_day(parm.hrus(subbasin.hru1));
         } else {
