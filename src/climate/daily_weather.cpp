@@ -130,14 +130,6 @@ void scale_steps(Series& steps, float climate_factor, float band_factor) {
     }
 }
 
-void copy_weather(const Hru& from, Hru& to) {
-    static_cast<DailyWeather&>(to) = from;
-    if (!from.rainsub.empty()) static_cast<WeatherSeries&>(to) = from;
-    for (int band = 1; band <= std::min(from.bands.size(), to.bands.size()); ++band) {
-        static_cast<BandWeather&>(to.bands(band)) = from.bands(band);
-    }
-}
-
 void subbasin_weather(std::span<Hru> hrus, const Site& site, const ClimateShift& shift, const WeatherFiles& files) {
     Hru& first = hrus.front();
     const float unspread_rain = station_weather(first, site, files);
@@ -145,7 +137,10 @@ void subbasin_weather(std::span<Hru> hrus, const Site& site, const ClimateShift&
     const float band_factor =
         has_bands(site.subbasin) ? spread_over_bands(first, site.subbasin, station_elevations(site, files)) : 1;
     scale_steps(first.rainsub, climate_factor, band_factor);
-    for (Hru& hru : hrus.subspan(1)) copy_weather(first, hru);
+    if (hrus.size() > 1) {
+        const SharedWeather shared(first);
+        for (Hru& hru : hrus.subspan(1)) shared.give_to(hru);
+    }
 
     // Measured daily rain becomes a storm of each HRU's own, shaped by its time of concentration.
     if (unspread_rain == 0) return;
@@ -156,6 +151,19 @@ void subbasin_weather(std::span<Hru> hrus, const Site& site, const ClimateShift&
 }
 
 }  // namespace
+
+SharedWeather::SharedWeather(const Hru& first)
+    : day_(first), bands_(), band_count_(std::min(first.bands.size(), band_count)), series_(first) {
+    for (int band = 1; band <= band_count_; ++band) bands_[band - 1] = first.bands(band);
+}
+
+void SharedWeather::give_to(Hru& hru) const {
+    static_cast<DailyWeather&>(hru) = day_;
+    if (!series_.rainsub.empty()) static_cast<WeatherSeries&>(hru) = series_;
+    for (int band = 1; band <= std::min(band_count_, hru.bands.size()); ++band) {
+        static_cast<BandWeather&>(hru.bands(band)) = bands_[band - 1];
+    }
+}
 
 void read_measurements(Parm& parm, WeatherFiles& files, OutputFile& input_std) {
     const Climate& climate = parm.climate;
@@ -174,7 +182,8 @@ void clicon(Parm& parm, const Sun& sun, const Subbasin& subbasin, const WeatherF
     if (subbasin.hrutot == 0) return;
     const int month = parm.calendar.i_mo;
     const Site site{parm.climate, parm.basin, parm.options.idt, sun, subbasin, subbasin.statistics(month)};
-    subbasin_weather(parm.hrus_of(subbasin), site, subbasin.shifts(month), files);
+    const std::span<Hru> hrus = parm.hrus_of(subbasin);
+    subbasin_weather(subbasin.later_hrus_at_command ? hrus.first(1) : hrus, site, subbasin.shifts(month), files);
 }
 
 }  // namespace morvandel

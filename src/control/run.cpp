@@ -78,6 +78,7 @@ void read_watershed(Run& run, const InputNames& names) {
     readatmodep(run.parm, run.folder, names.atmofile);
     readinpt(run.parm);
     list_irrigators(run.parm);
+    plan_mornings(run.parm);
 }
 
 /// Opens the files that are read day by day, at their first records.

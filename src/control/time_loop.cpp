@@ -11,6 +11,7 @@
 #include "formulas/dates.h"
 #include "formulas/run_period.h"
 #include "input/watershed/land_use_updates.h"
+#include "land/subbasin.h"
 #include "output/reports/standard_report.h"
 #include "output/roll_up.h"
 #include "output/tables/land/soil_table.h"
@@ -47,20 +48,9 @@ void sim_inityr(Parm& parm) {
     if (!parm.calendar.reporting && parm.calendar.curyr > parm.options.nyskip) start_reporting(parm);
 }
 
-/// Clears the weather and the flows that the HRU had yesterday.
-void clear_day(Hru& hru) {
-    static_cast<DailyWeather&>(hru) = {};
-    static_cast<HruFlows&>(hru) = {};
-    for (Series* series : {&hru.rainsub, &hru.frad}) series->fill(0);
-    for (BandWeather& band : hru.bands) band = {};
-}
-
-/// Clears yesterday's values of the watershed and of every object but the HRUs, which `start_hru_days` clears.
+/// Clears yesterday's values of the watershed and of every object but the subbasins and HRUs, which `start_hru_days`
+/// clears.
 void sim_initday(Parm& parm) {
-    for (Subbasin& subbasin : parm.subbasins) {
-        static_cast<SubbasinDay&>(subbasin) = {};
-        subbasin.steps.fill({});
-    }
     for (Reach& reach : parm.reaches) {
         reach.rchdy = {};
         reach.rchhr.fill({});
@@ -79,18 +69,38 @@ void sum_mineral_nutrients(SoilProfile& soil) {
     }
 }
 
-/// Clears yesterday's weather and flows of each HRU and gives it today's weather, a subbasin at a time, so that its
-/// record comes from memory once for both.
+/// Asks for what the morning needs of the subbasins after number `sub`: the weather generator of the one after the
+/// next, and the first HRU of those whose other HRUs start their day at their command.
+void prefetch_mornings_of_subbasins_after(const Parm& parm, int sub, bool has_weather) {
+    if (parm.subbasins.has(sub + 2)) {
+        const Subbasin& after_next = parm.subbasins(sub + 2);
+        if (has_weather) prefetch_generator_of(parm.hrus, after_next.hru1);
+        if (after_next.later_hrus_at_command) prefetch_morning_of(parm.hrus, after_next.hru1);
+    }
+    if (parm.subbasins.has(sub + 1) && parm.subbasins(sub + 1).later_hrus_at_command) {
+        prefetch_bands_of(parm.hrus, parm.subbasins(sub + 1).hru1);
+    }
+}
+
+/// Clears yesterday's sums of each subbasin and the weather and flows of its HRUs, and gives them today's weather, a
+/// subbasin at a time, so that their records come from memory once for both. Where the subbasin's command starts the
+/// day of its HRUs after the first, only the first, whose weather they share, is started here.
 void start_hru_days(Parm& parm, WeatherFiles& files, OutputFile& input_std) {
     const bool has_weather = parm.climate.has_weather();
     if (has_weather) read_measurements(parm, files, input_std);
     const Sun sun(parm.calendar.iida);
     for (int sub = 1; sub <= parm.subbasins.size(); ++sub) {
-        const Subbasin& subbasin = parm.subbasins(sub);
-        if (has_weather && parm.subbasins.has(sub + 2)) prefetch_generator_of(parm.hrus, parm.subbasins(sub + 2).hru1);
-        for (int number = subbasin.hru1; number < subbasin.hru1 + subbasin.hrutot; ++number) {
-            prefetch_mornings_after(parm.hrus, number);
-            clear_day(parm.hrus(number));
+        Subbasin& subbasin = parm.subbasins(sub);
+        prefetch_mornings_of_subbasins_after(parm, sub, has_weather);
+        static_cast<SubbasinDay&>(subbasin) = {};
+        subbasin.steps.fill({});
+        if (subbasin.later_hrus_at_command) {
+            clear_day(parm.hrus(subbasin.hru1));
+        } else {
+            for (int number = subbasin.hru1; number < subbasin.hru1 + subbasin.hrutot; ++number) {
+                prefetch_mornings_after(parm.hrus, number);
+                clear_day(parm.hrus(number));
+            }
         }
         if (has_weather) clicon(parm, sun, subbasin, files);
     }
@@ -107,6 +117,52 @@ void end_farming_year(Run& run, Hru& hru, MissedOperation missed) {
 }
 
 }  // namespace
+
+// The morning clears the weather and flows of every HRU, and gives it the weather of its subbasin's first HRU. Done at
+// the subbasin's command instead, just before each HRU's day, it does not bring the record from memory twice a day.
+// That gives the same result for the HRUs after the first of a subbasin that has one command, if no command before it
+// reads or writes what the morning clears and fills in them:
+// - a reach or a reservoir that they take irrigation from reads whether a scheduled irrigation fell due;
+// - a routing unit of the subbasin reads their flows, and landscape routing runs water through their soil;
+// - the subbasin's own command reads the rain steps of all its HRUs before their days, and in a run with rain steps
+//   the storm of measured rain is each HRU's own, so such a run starts every HRU in the morning.
+// A reach reads the weather of the first HRU of its subbasin, and a reservoir or a reach that loses water to the
+// aquifers writes only their storage; the first HRU starts in the morning as before. The other commands touch no HRU.
+void plan_mornings(Parm& parm) {
+    for (Subbasin& subbasin : parm.subbasins) subbasin.later_hrus_at_command = false;
+    if (parm.basin.green_ampt()) return;
+
+    Numbered<int> commands_of(parm.subbasins.size());    // subbasin commands met so far
+    Numbered<int> needed_before(parm.subbasins.size());  // 1 where a command before the first needs its HRUs
+    const auto needs = [&](int sub) {
+        if (parm.subbasins.has(sub) && commands_of(sub) == 0) needed_before(sub) = 1;
+    };
+    const auto irrigated_from = [&](const std::vector<int>& irrigators) {
+        for (const int hru : irrigators) needs(parm.hrus(hru).hru_sub);
+    };
+    for (const Command& command : parm.commands) {
+        switch (command.icode) {
+            case Command::subbasin:
+                if (parm.subbasins.has(command.inum1)) ++commands_of(command.inum1);
+                break;
+            case Command::route:
+                if (parm.reaches.has(command.inum1)) irrigated_from(parm.reaches(command.inum1).irrigators);
+                break;
+            case Command::reservoir:
+                if (parm.reservoirs.has(command.inum1)) irrigated_from(parm.reservoirs(command.inum1).irrigators);
+                break;
+            case Command::routing_unit:
+            case Command::landscape_routing:
+                if (parm.routing_units.has(command.inum1)) needs(parm.routing_units(command.inum1).subbasin);
+                break;
+            default: break;
+        }
+    }
+    for (int sub = 1; sub <= parm.subbasins.size(); ++sub) {
+        Subbasin& subbasin = parm.subbasins(sub);
+        subbasin.later_hrus_at_command = commands_of(sub) == 1 && needed_before(sub) == 0 && subbasin.hrutot > 1;
+    }
+}
 
 void simulate(Run& run) {
     const Calendar& calendar = run.parm.calendar;

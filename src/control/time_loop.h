@@ -4,6 +4,10 @@
 
 namespace morvandel {
 
+/// Decides once, from the order of the commands, which subbasins' HRUs after the first can start their day at the
+/// subbasin's command rather than in the morning, where the result is the same.
+void plan_mornings(Parm& parm);
+
 /// One pass: every day of every year.
 void simulate(Run& run);
 

@@ -221,6 +221,23 @@ void land_hru(Parm& parm, Hru& hru, HruDay& day, OutputFiles& files) {
 
 }  // namespace
 
+void clear_day(Hru& hru) {
+    static_cast<DailyWeather&>(hru) = {};
+    static_cast<HruFlows&>(hru) = {};
+    for (Series* series : {&hru.rainsub, &hru.frad}) series->fill(0);
+    for (BandWeather& band : hru.bands) band = {};
+}
+
+LaterMornings::LaterMornings(const Parm& parm, const Subbasin& subbasin) : first_(subbasin.hru1) {
+    if (subbasin.later_hrus_at_command && subbasin.hrutot > 0) weather_.emplace(parm.hrus(first_));
+}
+
+void LaterMornings::start(Hru& hru) const {
+    if (!weather_ || hru.number == first_) return;
+    clear_day(hru);
+    weather_->give_to(hru);
+}
+
 void simulate_hru(Parm& parm, Hru& hru, HruDay& day, OutputFiles& files) {
     varinit(hru, day);
     if (parm.databases.crops(hru.idplt).open_water) {
@@ -234,7 +251,9 @@ void simulate_hru(Parm& parm, Hru& hru, HruDay& day, OutputFiles& files) {
 void subbasin(Parm& parm, const Command& command, OutputFiles& files) {
     Subbasin& subbasin = parm.subbasins(command.inum1);
     if (parm.basin.green_ampt()) sub_subbasin(parm, subbasin);
+    const LaterMornings mornings(parm, subbasin);
     for (Hru& hru : parm.hrus_of(subbasin)) {
+        mornings.start(hru);
         simulate_hru(parm, hru, parm.hru_day, files);
         if (parm.calendar.reporting) sumv(parm, hru, parm.hru_day);
         virtual_step(parm, hru, parm.hru_day, files);

@@ -35,10 +35,11 @@ struct SubbasinGeography : DrainageArea {
     float sub_lat = 0;      ///< latitude, degrees
     float sub_elev = 0;     ///< elevation, m
     Tributary tributary;
-    float sub_tc = 0;      ///< time of concentration, h
-    float dratio = 0;      ///< sediment delivery ratio
-    float sub_cn2 = 0;     ///< mean curve number
-    float cncoef_sub = 0;  ///< weight of plant ET in the retention index
+    float sub_tc = 0;                    ///< time of concentration, h
+    float dratio = 0;                    ///< sediment delivery ratio
+    float sub_cn2 = 0;                   ///< mean curve number
+    float cncoef_sub = 0;                ///< weight of plant ET in the retention index
+    bool later_hrus_at_command = false;  ///< its HRUs after the first start the day at its command, not in the morning
 };
 
 /// A scenario's change to the weather of one month.

@@ -14,7 +14,9 @@ void observe_subbasin(Run& run, const Command& command, const std::function<void
     Parm& parm = run.parm;
     Subbasin& subbasin = parm.subbasins(command.inum1);
     if (parm.basin.green_ampt()) sub_subbasin(parm, subbasin);
+    const LaterMornings mornings(parm, subbasin);
     for (Hru& hru : parm.hrus_of(subbasin)) {
+        mornings.start(hru);
         const Hru before = hru;
         const Watershed totals_before = parm.watershed;
         simulate_hru(parm, hru, parm.hru_day, run.output);

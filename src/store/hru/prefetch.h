@@ -56,10 +56,10 @@ struct Lines {
 }
 
 /// Asks for part `part` of what the HRUs that follow `hru` in `hrus` need: the record of the next but one up to its
-/// sums of the year, and the lists of the next (layers, snow bands, pesticides, operation). The parts are asked for at
-/// steps spread over the day of `hru`, so that the requests do not queue in one burst; out of line, so that the steps
-/// around the calls stay as they are, and one function for each part, so that its share of the record is worked out
-/// when it is compiled.
+/// sums of the year, and the lists of the next (layers, snow bands, pesticides, operation, present crop). The parts are
+/// asked for at steps spread over the day of `hru`, so that the requests do not queue in one burst; out of line, so
+/// that the steps around the calls stay as they are, and one function for each part, so that its share of the record is
+/// worked out when it is compiled.
 template <int part>
 [[gnu::noipa]] void prefetch_hrus_after(const Numbered<Hru>& hrus, const Hru& hru) {
     static_assert(part >= 1 && part <= prefetch_parts);
@@ -74,6 +74,7 @@ template <int part>
         prefetch(next.bands.begin(), next.bands.end());
         prefetch(next.pesticides.begin(), next.pesticides.end());
         if (next.operations.has(next.nop)) __builtin_prefetch(&next.operations(next.nop));
+        if (next.rotation.has(next.icr)) __builtin_prefetch(&next.rotation(next.icr));
     }
 }
 
@@ -103,6 +104,19 @@ constexpr int morning_lead = 32;
         const Hru& halfway = hrus(number + morning_lead / 2);
         prefetch(halfway.bands.begin(), halfway.bands.end());
     }
+}
+
+/// Asks for what the morning clears and fills in HRU `number` alone: the first cache lines of its record.
+[[gnu::always_inline]] inline void prefetch_morning_of(const Numbered<Hru>& hrus, int number) {
+    if (hrus.has(number)) {
+        const Hru* const hru = std::assume_aligned<hru_alignment>(&hrus(number));
+        prefetch(hru, &hru->sno_hru);
+    }
+}
+
+/// Asks for the snow bands of HRU `number`, whose record has been asked for before.
+[[gnu::always_inline]] inline void prefetch_bands_of(const Numbered<Hru>& hrus, int number) {
+    if (hrus.has(number)) prefetch(hrus(number).bands.begin(), hrus(number).bands.end());
 }
 
 /// Asks for the state of the weather generator of HRU `first`, which makes its subbasin's weather, and which lies
