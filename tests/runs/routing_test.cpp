@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "control/command_walk.h"
 #include "control/time_loop.h"
@@ -12,6 +13,7 @@
 #include "runs/land_days.h"
 #include "support/example_basin.h"
 #include "support/measured_weather.h"
+#include "support/schedules.h"
 
 namespace morvandel::test {
 namespace {
@@ -249,6 +251,48 @@ TEST(RoutingUnits, GiveTheRunoffOfOneHruToTheSoilOfAnother) {
     EXPECT_NEAR(at_outlet(run, "FLOW_IN") - at_outlet(plain, "FLOW_IN"), yield, 0.2 * yield);
     EXPECT_GT(run.hrus().of(4).total("SW_END"), plain.hrus().of(4).total("SW_END") + 1);
     EXPECT_EQ(run.hrus().of(1).column("SW_END"), plain.hrus().of(1).column("SW_END"));
+}
+
+/// Water from a reach or a reservoir is asked for in the HRU's day and given when the source is routed, so it comes
+/// only where the subbasin's command is the earlier. Where the source comes first, an irrigation that fell due the day
+/// before is not given a day late.
+TEST(Irrigation, FromAReachOrReservoirComesOnlyWhereTheSubbasinIsRoutedFirst) {
+    struct Case {
+        std::string source;
+        IrrigationSource code;
+        std::string schedule;  ///< of the last HRU of the irrigated subbasin
+        int hru;
+        std::string moved;      ///< lines of the river's configuration that are moved
+        std::string to_before;  ///< the line that they are put before
+    };
+    const std::vector<Case> cases = {
+        {"reach 1 before subbasin 2", IrrigationSource::reach, "s2_past.mgt", 7,
+         "route          2     6     1     1\n          s1.rte       s1.swq\n", "subbasin       1     2     2"},
+        {"subbasin 5 after the reservoir", IrrigationSource::reservoir, "s5_wood.mgt", 17,
+         "subbasin       1     5     5                        105\n          s5.sub\n", "reccnst"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        ExampleBasin basin;
+        basin.set("file.cio", "NBYR", 1);
+        std::vector<OperationLine> irrigations;
+        for (const int month : {6, 7, 8}) {
+            irrigations.push_back({.month = month,
+                                   .day = 1,
+                                   .code = Operation::irrigate,
+                                   .i2 = static_cast<int>(c.code),
+                                   .r4 = 20,
+                                   .i10 = 1});
+        }
+        irrigations.push_back({.code = Operation::end_of_year});
+        set_operations(basin, c.schedule, irrigations);
+        const RunResult subbasin_first = basin.run();
+        basin.replace("basin.fig", c.moved, "").replace("basin.fig", c.to_before, c.moved + c.to_before);
+        const RunResult source_first = basin.run();
+
+        EXPECT_GT(subbasin_first.hrus().of(c.hru).total("IRR"), 1);
+        EXPECT_EQ(source_first.hrus().of(c.hru).total("IRR"), 0);
+    }
 }
 
 TEST(Reservoirs, ReleaseWhatTheirFilesMeasured) {
