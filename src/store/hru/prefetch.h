@@ -35,8 +35,10 @@ struct Lines {
 
 /// Asks for the lines of `lines` that start from `from` up to `to` bytes after its first line.
 [[gnu::always_inline]] inline void prefetch(Lines lines, std::uintptr_t from, std::uintptr_t to) {
-    for (std::uintptr_t offset = from; offset < to; offset += cache_line)
-        __builtin_prefetch(reinterpret_cast<const void*>(lines.first + offset));
+    for (std::uintptr_t offset = from; offset < to; offset += cache_line) {
+        // The line may start before the object: only its address is wanted, and nothing is read through it.
+        __builtin_prefetch(reinterpret_cast<const void*>(lines.first + offset));  // NOLINT(performance-no-int-to-ptr)
+    }
 }
 
 /// Asks for the cache lines that hold the bytes from `start` to `end`.
