@@ -66,9 +66,9 @@ char* put_all_digits(char* end, std::uint64_t number) {
     return end;
 }
 
-/// The point and the last `decimals` digits of `number`, its other digits before them, the sign, and blanks from
-/// `start` up to them. The zero before the point is left out when there is no room for it after `start`.
-void put_decimal(char* start, char* end, std::uint64_t number, int decimals, bool negative) {
+/// The point and the last `decimals` digits of `number`, its other digits before them, and the sign. The zero before
+/// the point is left out when there is no room for it after `start`.
+void put_decimal(const char* start, char* end, std::uint64_t number, int decimals, bool negative) {
     end = put_digits(end, number, decimals);
     *--end = '.';
     if (number != 0) {
@@ -77,7 +77,6 @@ void put_decimal(char* start, char* end, std::uint64_t number, int decimals, boo
         *--end = '0';
     }
     if (negative) *--end = '-';
-    std::fill(start, end, ' ');
 }
 
 /// False, for the number that it stands for is lost.
@@ -89,9 +88,7 @@ bool write_asterisks(char* field, int width) {
 /// True if it fits.
 bool write_text(char* field, int width, std::string_view text) {
     if (std::ssize(text) > width) return write_asterisks(field, width);
-    char* const start = field + width - text.size();
-    std::fill(field, start, ' ');
-    std::copy(text.begin(), text.end(), start);
+    std::copy_backward(text.begin(), text.end(), field + width);
     return true;
 }
 
@@ -188,9 +185,10 @@ bool write_with_exponent(char* field, int width, int decimals, int before_point,
     return true;
 }
 
-/// Has `write` fill a field for each value. False if one of them could not show its value.
+/// Blanks the fields, and has `write` fill one for each value. False if one of them could not show its value.
 template <class Write>
 bool write_each(char* fields, int width, std::span<const float> values, Write write) {
+    std::fill_n(fields, width * std::ssize(values), ' ');
     bool shown = true;
     for (const float value : values) shown &= write(std::exchange(fields, fields + width), value);
     return shown;
