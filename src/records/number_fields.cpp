@@ -61,7 +61,8 @@ char* put_digits(char* end, std::uint64_t& number, int count) {
 
 /// Nothing for 0.
 char* put_all_digits(char* end, std::uint64_t number) {
-    for (; number != 0; number /= 10) *--end = static_cast<char>('0' + number % 10);
+    for (; number >= 10; number /= 100) std::memcpy(end -= 2, &digit_pairs[2 * (number % 100)], 2);
+    if (number != 0) *--end = static_cast<char>('0' + number);
     return end;
 }
 

@@ -33,7 +33,8 @@ Monthly<float> read_months(InputFile& file, std::string_view label) {
 /// Likewise, but every month's value must lie in `range`.
 Monthly<float> read_months(InputFile& file, std::string_view label, Range range) {
     const Monthly<float> values = read_months(file, label);
-    for (int month = 1; month <= 12; ++month) require_range(file.location(), label, values(month), range);
+    const Location line = file.location();
+    for (int month = 1; month <= 12; ++month) require_range(line, label, values(month), range);
     return values;
 }
 

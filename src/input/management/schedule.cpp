@@ -33,23 +33,6 @@ void require_sound_amounts(const Location& line, const Operation& operation) {
     }
 }
 
-/// The next line, with 0 from its first faulty field on. Empty at the end of the file and for a line without a code.
-std::optional<Operation> read_operation(InputFile& file) {
-    Operation operation;
-    int month = 0;
-    int day = 0;
-    int code = 0;
-    float unused = 0;
-    file.optional_columns(operation_format, "an operation", month, day, operation.phu_op, code, operation.mgt1iop,
-                          operation.mgt2iop, operation.mgt3iop, operation.mgt4op, operation.mgt5op, operation.mgt6op,
-                          operation.mgt7op, operation.mgt8op, unused, operation.mgt10iop);
-    if (code == 0) return std::nullopt;
-    operation.mgtop = static_cast<Operation::Code>(code);
-    operation.idop = day_of_year(file.location(), month, day);
-    require_sound_amounts(file.location(), operation);
-    return operation;
-}
-
 /// An irrigation that names no source draws on the HRU's own.
 void complete_source(const Location& line, Operation& operation, const Irrigation& own, int subbasins) {
     operation.mgt2iop = positive_or(operation.mgt2iop, static_cast<int>(own.irrsc));
@@ -84,6 +67,26 @@ void resolve(const Location& line, Operation& operation, Hru& hru, Parm& parm) {
     }
 }
 
+/// The next line, with 0 from its first faulty field on, checked and resolved. Empty at the end of the file and for a
+/// line without a code.
+std::optional<Operation> read_operation(InputFile& file, Hru& hru, Parm& parm) {
+    Operation operation;
+    int month = 0;
+    int day = 0;
+    int code = 0;
+    float unused = 0;
+    file.optional_columns(operation_format, "an operation", month, day, operation.phu_op, code, operation.mgt1iop,
+                          operation.mgt2iop, operation.mgt3iop, operation.mgt4op, operation.mgt5op, operation.mgt6op,
+                          operation.mgt7op, operation.mgt8op, unused, operation.mgt10iop);
+    if (code == 0) return std::nullopt;
+    const Location line = file.location();
+    operation.mgtop = static_cast<Operation::Code>(code);
+    operation.idop = day_of_year(line, month, day);
+    require_sound_amounts(line, operation);
+    resolve(line, operation, hru, parm);
+    return operation;
+}
+
 bool year_is_open(const Numbered<Operation>& operations) {
     return !operations.empty() && operations.last().mgtop != Operation::end_of_year;
 }
@@ -99,8 +102,7 @@ int day_of_year(const Location& line, int month, int day) {
 void read_schedule(InputFile& file, Hru& hru, Parm& parm) {
     Numbered<Operation>& operations = hru.operations;
     while (true) {
-        if (std::optional<Operation> operation = read_operation(file)) {
-            resolve(file.location(), *operation, hru, parm);
+        if (std::optional<Operation> operation = read_operation(file, hru, parm)) {
             operations.add(*operation);
         } else if (year_is_open(operations)) {
             const Operation& last = operations.last();

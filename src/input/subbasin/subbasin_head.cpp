@@ -46,9 +46,8 @@ void read_row(InputFile& file, std::string_view label, std::span<Owner> owners, 
     std::array<float, band_count> values{};
     file.skip_heading();
     file.columns(row_format, label, std::span(values).first(owners.size()));
-    for (std::size_t n = 0; n < owners.size(); ++n) {
-        owners[n].*member = require_range(file.location(), label, values[n], range);
-    }
+    const Location line = file.location();
+    for (std::size_t n = 0; n < owners.size(); ++n) owners[n].*member = require_range(line, label, values[n], range);
 }
 
 void read_bands(InputFile& file, Subbasin& subbasin, SubbasinHead& head) {

@@ -83,13 +83,18 @@ int InputFile::integer(std::string_view label) {
     return value;
 }
 
+// The place of a value is only made for its error.
+
 int InputFile::integer(std::string_view label, int lowest, int highest) {
     const int value = integer(label);
+    if (value >= lowest && value <= highest) return value;
     return require_range(location(), label, value, lowest, highest);
 }
 
 float InputFile::real(std::string_view label, Range range) {
-    return require_range(location(), label, real(label), range);
+    const float value = real(label);
+    if (range.holds(value)) return value;
+    return require_range(location(), label, value, range);
 }
 
 float InputFile::optional_real(std::string_view label) {
@@ -100,7 +105,7 @@ float InputFile::optional_real(std::string_view label) {
 
 float InputFile::optional_real(std::string_view label, Range range) {
     float value = 0;
-    if (optional(label, value) != ReadStatus::ok) return value;
+    if (optional(label, value) != ReadStatus::ok || range.holds(value)) return value;
     return require_range(location(), label, value, range);
 }
 

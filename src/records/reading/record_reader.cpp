@@ -294,7 +294,7 @@ ReadResult read_free_format(LineReader& lines, Targets targets) {
 ReadResult read_fixed_columns(LineReader& lines, const Format& format, Targets targets) {
     FixedColumnReader reader(lines, format);
     ReadResult result = fill(reader, targets);
-    if (result.status == ReadStatus::ok && !reader.finish()) return {ReadStatus::end_of_file, "a line"};
+    if (result.status == ReadStatus::ok && !reader.finish()) result = {ReadStatus::end_of_file, "a line"};
     return result;
 }
 

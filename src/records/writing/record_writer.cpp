@@ -51,11 +51,14 @@ int numbers_in(const Value& value) {
     throw std::logic_error("a value does not fit the kind of its field");
 }
 
-auto writer_of(const Edit& field) {
-    if (field.kind == Edit::Kind::fixed) return write_fixed;
-    if (field.kind == Edit::Kind::exponential) return write_exponential;
-    if (field.kind == Edit::Kind::scientific) return write_scientific;
-    mismatch();
+/// Fills the fields of `numbers` as `field` says; false if one of them could not show its number.
+bool write_reals(const Edit& field, char* fields, std::span<const float> numbers) {
+    switch (field.kind) {
+        case Edit::Kind::fixed: return write_fixed(fields, field.width, field.digits, numbers);
+        case Edit::Kind::exponential: return write_exponential(fields, field.width, field.digits, numbers);
+        case Edit::Kind::scientific: return write_scientific(fields, field.width, field.digits, numbers);
+        default: mismatch();
+    }
 }
 
 }  // namespace
@@ -84,7 +87,7 @@ public:
             const std::size_t count = std::min(numbers.size(), static_cast<std::size_t>(uses_left_) + 1);
             uses_left_ -= static_cast<int>(count) - 1;
             char* const fields = claim(field, count);
-            if (!writer_of(field)(fields, field.width, field.digits, numbers.first(count))) [[unlikely]] {
+            if (!write_reals(field, fields, numbers.first(count))) [[unlikely]] {
                 note_each(fields, field.width, numbers.first(count));
             }
             writer_.fields_on_line_ += static_cast<int>(count);
@@ -213,10 +216,15 @@ void RecordWriter::write_unformatted(Values values) {
 char* RecordWriter::claim(std::size_t width) {
     const std::size_t start = position_;
     position_ += width;
-    if (position_ > buffer_.size()) buffer_.resize(2 * position_);
+    if (position_ > buffer_.size()) [[unlikely]]
+        grow();
     if (start > end_) std::fill(buffer_.data() + end_, buffer_.data() + start, ' ');
     end_ = std::max(end_, position_);
     return buffer_.data() + start;
+}
+
+void RecordWriter::grow() {
+    buffer_.resize(2 * position_);
 }
 
 void RecordWriter::put(std::string_view bytes) {

@@ -56,6 +56,7 @@ private:
 
     /// The `width` characters at the position, to be filled by the caller. Columns that were skipped become blanks.
     char* claim(std::size_t width);
+    [[gnu::noinline]] void grow();
     void put(std::string_view bytes);
     void put_text(std::string_view text);
     void end_line();
