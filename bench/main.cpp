@@ -1,4 +1,4 @@
-// Measures the release build on large basins. Times are processor seconds, the least of a few runs.
+// Measures the release build on large basins. Times are processor seconds, the least of a few rounds.
 //
 //     benchmark                  prints the figures
 //     benchmark HRUS FOLDER      only writes a basin of that size, for a profiler
@@ -26,11 +26,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int tries = 3;
-constexpr double days_per_year = 365.2;  // of the years 2001 to 2010
+/// Each figure is the least of this many rounds. In a round every basin runs once, so that a change in the machine's
+/// own speed meets the small and the large basin alike.
+constexpr int rounds = 5;
+constexpr double days_simulated = 365;  // the year 2001
 
 struct Cost {
-    double seconds = std::numeric_limits<double>::infinity();
+    double seconds = 0;
     double megabytes = 0;
 };
 
@@ -38,11 +40,11 @@ double seconds_of(const timeval& time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
 }
 
-Cost run_once(const fs::path& folder) {
+Cost run(const test::ExampleBasin& basin) {
     const pid_t child = fork();
     if (child == 0) {
         dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
-        if (chdir(folder.c_str()) == 0) execl(MORVANDEL_PROGRAM, "morvandel", nullptr);
+        if (chdir(basin.path().c_str()) == 0) execl(MORVANDEL_PROGRAM, "morvandel", nullptr);
         _exit(127);
     }
     int status = 0;
@@ -51,24 +53,18 @@ Cost run_once(const fs::path& folder) {
     return {seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
-Cost run(const test::ExampleBasin& basin, int times = tries) {
-    Cost best;
-    for (int n = 0; n < times; ++n) {
-        const Cost cost = run_once(basin.path());
-        best = {std::min(best.seconds, cost.seconds), cost.megabytes};
-    }
-    return best;
-}
+/// The least of the times of one figure over the rounds.
+struct Least {
+    double seconds = std::numeric_limits<double>::infinity();
+
+    void add(double time) { seconds = std::min(seconds, time); }
+};
 
 template <class Work>
 double time_of(Work work) {
-    double best = std::numeric_limits<double>::infinity();
-    for (int n = 0; n < tries; ++n) {
-        const std::clock_t start = std::clock();
-        work();
-        best = std::min(best, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
-    }
-    return best;
+    const std::clock_t start = std::clock();
+    work();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 /// The yardstick: one of many independent calls of `expf`.
@@ -88,47 +84,64 @@ double time_to_read_files(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
     const int directory = open(folder.c_str(), O_RDONLY);
-    const double seconds = time_of([&] {
-        static std::array<char, 65536> buffer;
-        for (const std::string& name : names) {
-            const int file = openat(directory, name.c_str(), O_RDONLY);
-            while (read(file, buffer.data(), buffer.size()) > 0) continue;
-            close(file);
-        }
-    });
+    Least least;
+    for (int round = 0; round < rounds; ++round) {
+        least.add(time_of([&] {
+            static std::array<char, 65536> buffer;
+            for (const std::string& name : names) {
+                const int file = openat(directory, name.c_str(), O_RDONLY);
+                while (read(file, buffer.data(), buffer.size()) > 0) continue;
+                close(file);
+            }
+        }));
+    }
     close(directory);
-    return seconds;
+    return least.seconds;
 }
 
-/// Returns the seconds of one HRU-day.
-double measure_small_basin() {
-    constexpr int hrus = 1000;
-    test::ExampleBasin basin = large_basin(hrus);
-    const double expf = time_of_expf();
-    const double hru_day = run(basin).seconds / (hrus * 10 * days_per_year);
-    std::printf("One HRU-day, 1,000 HRUs over 10 years:  %.2f us, %.0f times one expf of %.2f ns\n", hru_day * 1e6,
-                hru_day / expf, expf * 1e9);
+/// A basin that runs for a year and for none, so that the time of its days is the difference.
+struct TimedBasin {
+    test::ExampleBasin basin;
+    int hrus;
+    Least year;
+    Least start_up;
 
-    const double yearly = run(basin.set("file.cio", "NBYR", 1)).seconds;
-    const double daily = run(basin.set("file.cio", "IPRINT", 1)).seconds;
-    std::printf("Daily printing of everything, 1 year:   %.2f s, %.2f times yearly printing\n", daily, daily / yearly);
-    return hru_day;
-}
+    explicit TimedBasin(int size) : basin(large_basin(size)), hrus(size) { basin.set("file.cio", "NBYR", 1); }
 
-void measure_large_basin(double small_hru_day) {
-    constexpr int hrus = 20000;
-    test::ExampleBasin basin = large_basin(hrus);
-    const double reading = time_to_read_files(basin.path());
-    const double start_up = run(basin.set("file.cio", "ICLB", 4)).seconds;
-    std::printf("Start-up, 20,000 HRUs:                  %.2f s, %.2f times opening and reading the files\n", start_up,
-                start_up / reading);
+    void run_once() {
+        year.add(run(basin).seconds);
+        start_up.add(run(basin.set("file.cio", "ICLB", 4)).seconds);
+        basin.set("file.cio", "ICLB", 0);
+    }
 
-    const Cost decade = run(basin.set("file.cio", "ICLB", 0), 1);
-    const double hru_day = decade.seconds / (hrus * 10 * days_per_year);
-    std::printf("One HRU-day, 20,000 HRUs over 10 years: %.2f us, %.2f times that of 1,000\n", hru_day * 1e6,
-                hru_day / small_hru_day);
-    std::printf("Peak memory, 20,000 HRUs:               %.0f MB over 10 years, %.0f MB over 1\n", decade.megabytes,
-                run(basin.set("file.cio", "NBYR", 1), 1).megabytes);
+    double hru_day() const { return (year.seconds - start_up.seconds) / (hrus * days_simulated); }
+};
+
+void measure() {
+    TimedBasin small(1000);
+    TimedBasin large(20000);
+    const double reading = time_to_read_files(large.basin.path());
+    Least expf;
+    Least daily;
+    for (int round = 0; round < rounds; ++round) {
+        expf.add(time_of_expf());
+        small.run_once();
+        daily.add(run(small.basin.set("file.cio", "IPRINT", 1)).seconds);
+        small.basin.set("file.cio", "IPRINT", 0);
+        large.run_once();
+    }
+
+    std::printf("One HRU-day, 1,000 HRUs:    %.2f us, %.0f times one expf of %.2f ns\n", small.hru_day() * 1e6,
+                small.hru_day() / expf.seconds, expf.seconds * 1e9);
+    std::printf("One HRU-day, 20,000 HRUs:   %.2f us, %.2f times that of 1,000\n", large.hru_day() * 1e6,
+                large.hru_day() / small.hru_day());
+    std::printf("Daily printing, 1,000 HRUs: %.2f s, %.2f times yearly printing\n", daily.seconds,
+                daily.seconds / small.year.seconds);
+    std::printf("Start-up, 20,000 HRUs:      %.2f s, %.2f times opening and reading the files\n",
+                large.start_up.seconds, large.start_up.seconds / reading);
+    const double ten_years = run(large.basin.set("file.cio", "NBYR", 10)).megabytes;
+    std::printf("Peak memory, 20,000 HRUs:   %.0f MB over 10 years, %.0f MB over 1\n", ten_years,
+                run(large.basin.set("file.cio", "NBYR", 1)).megabytes);
 }
 
 }  // namespace
@@ -140,6 +153,6 @@ int main(int argc, char** argv) {
     if (argc == 3) {
         std::filesystem::copy(large_basin(std::stoi(argv[1])).path(), argv[2]);
     } else {
-        measure_large_basin(measure_small_basin());
+        measure();
     }
 }
