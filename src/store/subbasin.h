@@ -26,20 +26,20 @@ struct Tributary {
 };
 
 struct SubbasinGeography : DrainageArea {
-    int subgis = 0;         ///< GIS code
-    int hru1 = 0;           ///< its first HRU; the others follow
-    int hrutot = 0;         ///< number of its HRUs
-    float sub_km = 0;       ///< area, km2
-    float sub_fr = 0;       ///< share of the watershed
-    float subfr_nowtr = 0;  ///< share of the watershed in its HRUs that are not open water
-    float sub_lat = 0;      ///< latitude, degrees
-    float sub_elev = 0;     ///< elevation, m
-    Tributary tributary;
-    float sub_tc = 0;                    ///< time of concentration, h
-    float dratio = 0;                    ///< sediment delivery ratio
-    float sub_cn2 = 0;                   ///< mean curve number
-    float cncoef_sub = 0;                ///< weight of plant ET in the retention index
+    int subgis = 0;                      ///< GIS code
+    int hru1 = 0;                        ///< its first HRU; the others follow
+    int hrutot = 0;                      ///< number of its HRUs
     bool later_hrus_at_command = false;  ///< its HRUs after the first start the day at its command, not in the morning
+    float sub_km = 0;                    ///< area, km2
+    float sub_fr = 0;                    ///< share of the watershed
+    float subfr_nowtr = 0;               ///< share of the watershed in its HRUs that are not open water
+    float sub_lat = 0;                   ///< latitude, degrees
+    float sub_elev = 0;                  ///< elevation, m
+    Tributary tributary;
+    float sub_tc = 0;      ///< time of concentration, h
+    float dratio = 0;      ///< sediment delivery ratio
+    float sub_cn2 = 0;     ///< mean curve number
+    float cncoef_sub = 0;  ///< weight of plant ET in the retention index
 };
 
 /// A scenario's change to the weather of one month.
