@@ -7,6 +7,7 @@
 #include "store/hru/geometry.h"
 #include "store/hru/impoundments.h"
 #include "store/hru/management.h"
+#include "store/hru/names.h"
 #include "store/hru/plant.h"
 #include "store/hru/practices.h"
 #include "store/hru/septic.h"
@@ -33,8 +34,9 @@ constexpr std::size_t hru_alignment = 64;
 ///
 /// A large basin's records come from memory each day, so the parts lie in the order in which a day needs them: first
 /// what the morning clears and fills with the weather in every HRU (four cache lines), then what the HRU's own day
-/// reads, with the random streams of its storms and the water use of the month, up to and with its sums of the month,
-/// and last the sums of the year and the run, which are touched only when a month or a year ends.
+/// reads, with the random streams of its storms and the water use of the month, up to and with its sums of the month;
+/// then the sums of the year and the run, which are touched only when a month or a year ends, and last what only
+/// reports, a septic system or irrigation read.
 struct alignas(hru_alignment) Hru : DailyWeather,
                                     HruFlows,
                                     WeatherSeries,
@@ -56,6 +58,9 @@ struct alignas(hru_alignment) Hru : DailyWeather,
                                     SepticSystem,
                                     GeneratorState,
                                     WaterUse,
-                                    HruAccumulators {};
+                                    HruAccumulators,
+                                    HruNames,
+                                    BiozoneCoefficients,
+                                    IrrigationSettings {};
 
 }  // namespace morvandel

@@ -74,19 +74,21 @@ TEST(GeneralFile, RefusesRunoffThatWouldTakeNoTime) {
               "a.hru:5: error: expected 0 or more for OV_N, found -1");
 }
 
-SepticSystem read_septic(const std::string& text) {
+/// The system and its biozone's rates.
+struct Septic : SepticSystem, BiozoneCoefficients {};
+
+Septic read_septic(const std::string& text) {
     Database<SepticEffluent> effluents;
     effluents.edit(2).sptqs = 0.227f;
     effluents.note_file("septic.dat");
     InputFile file("a.sep", text);
-    SepticSystem system;
-    readsepticbz(file, system, effluents, 1990);
-    return system;
+    Septic septic;
+    readsepticbz(file, septic, septic, effluents, 1990);
+    return septic;
 }
 
 TEST(SepticFile, ScalesItsRatesBeforeTheDefaultsApply) {
-    const SepticSystem system =
-        read_septic("title\n2\n0\n1\n4\n10\n60\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n3\n0\n0.0005\n");
+    const Septic system = read_septic("title\n2\n0\n1\n4\n10\n60\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n3\n0\n0.0005\n");
     EXPECT_EQ(system.isep_iyr, 1990);
     EXPECT_FLOAT_EQ(system.qstemm, 90.8f);
     EXPECT_EQ(system.bz_z, 500);

@@ -45,7 +45,7 @@ void read_hru_files(Parm& parm, const InputFolder& folder, InputFile& subbasin_f
     const HruFileNames names = read_names(subbasin_file);
     if (!names.septic.blank()) {
         InputFile septic = folder.open(names.septic);
-        readsepticbz(septic, hru, parm.databases.septic_effluents, parm.options.first_year);
+        readsepticbz(septic, hru, hru, parm.databases.septic_effluents, parm.options.first_year);
     }
     InputFile file = folder.open_optional(names.drainage);
     readsdr(file, hru, parm.basin);

@@ -39,7 +39,8 @@ void read_coefficients(InputFile& file, BiozoneCoefficients& biozone) {
 
 }  // namespace
 
-void readsepticbz(InputFile& file, SepticSystem& system, const Database<SepticEffluent>& effluents, int first_year) {
+void readsepticbz(InputFile& file, SepticSystem& system, BiozoneCoefficients& biozone,
+                  const Database<SepticEffluent>& effluents, int first_year) {
     file.skip_title();
     system.isep_hru = true;
     file.optional("ISEP_TYP", system.isep_typ);  // the file may end from here on
@@ -63,7 +64,7 @@ void readsepticbz(InputFile& file, SepticSystem& system, const Database<SepticEf
     system.bz_thk = read_or(file, "BZ_THK", 20);
     file.optional_integer("SEP_STRM_DIST");  // not used
     file.optional_integer("SEP_DEN");        // not used
-    read_coefficients(file, system);
+    read_coefficients(file, biozone);
 }
 
 }  // namespace morvandel

@@ -7,6 +7,7 @@
 namespace morvandel {
 
 /// Reads an HRU's septic file (.sep). A system without a starting year works from `first_year`.
-void readsepticbz(InputFile& file, SepticSystem& system, const Database<SepticEffluent>& effluents, int first_year);
+void readsepticbz(InputFile& file, SepticSystem& system, BiozoneCoefficients& biozone,
+                  const Database<SepticEffluent>& effluents, int first_year);
 
 }  // namespace morvandel

@@ -34,7 +34,7 @@ void require_sound_amounts(const Location& line, const Operation& operation) {
 }
 
 /// An irrigation that names no source draws on the HRU's own.
-void complete_source(const Location& line, Operation& operation, const Irrigation& own, int subbasins) {
+void complete_source(const Location& line, Operation& operation, const IrrigationSettings& own, int subbasins) {
     operation.mgt2iop = positive_or(operation.mgt2iop, static_cast<int>(own.irrsc));
     operation.mgt10iop = positive_or(operation.mgt10iop, own.irrno);
     const auto source = static_cast<IrrigationSource>(operation.mgt2iop);

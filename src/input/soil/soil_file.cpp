@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
 
 #include "formulas/hru_properties.h"
 #include "formulas/numbers.h"
@@ -104,13 +105,13 @@ float typical_ksat(std::string_view group) {
     return 10;
 }
 
-void complete_layers(SoilProfile& soil, Project project) {
+void complete_layers(SoilProfile& soil, const std::string& hydgrp, Project project) {
     for (SoilLayer& layer : soil.layers) {
         layer.sol_rock = std::min(layer.sol_rock, 98.0f);
         layer.sol_awc = std::clamp(layer.sol_awc, 0.01f, 0.8f);
         layer.sol_n = layer.sol_cbn / humus_carbon_per_nitrogen;
         if (project == Project::adjusted_input) layer.sol_k = estimate_ksat(layer.sol_clay);
-        if (layer.sol_k <= 0) layer.sol_k = typical_ksat(soil.hydgrp);
+        if (layer.sol_k <= 0) layer.sol_k = typical_ksat(hydgrp);
         layer.sol_bd = std::min(given_or(layer.sol_bd, 1.3f), 2.0f);
         layer.sol_cal = given_or(layer.sol_cal, 2.8f);
     }
@@ -181,7 +182,7 @@ void readsol(InputFile& file, Hru& hru, const SoilChemistry& chemistry, const Pa
     read_properties(file, hru);
 
     add_chemistry(hru, chemistry);
-    complete_layers(hru, parm.options.isproj);
+    complete_layers(hru, hru.hydgrp, parm.options.isproj);
     if (hru.layers(1).sol_z > 10.1f) cut_layer(hru, 1, thin_layer);
     limit_root_depth(hru, parm.databases.crops(hru.idplt));
     if (hru.isep_opt != SepticStatus::none) make_biozone(depths_line, hru);

@@ -55,7 +55,7 @@ std::string zero_filled(int number, int width) {
     return text;
 }
 
-void place_in_subbasin(HruGeometry& hru, const Subbasin& subbasin, int number) {
+void place_in_subbasin(Hru& hru, const Subbasin& subbasin, int number) {
     hru.hru_sub = number;
     hru.hru_seq = hru.number - subbasin.hru1 + 1;
     hru.hrugis = subbasin.subgis;

@@ -106,12 +106,12 @@ Reactor reactor_of(const Hru& hru, const HruDay& day) {
 }
 
 /// Returns the oxygen demand, mg/L, of the water that leaves.
-double digest_oxygen_demand(SepticSystem& system, const Reactor& reactor, const SepticEffluent& effluent) {
+double digest_oxygen_demand(Hru& hru, const Reactor& reactor, const SepticEffluent& effluent) {
     constexpr double most_removed = 0.9816843611112658;  // at a rate of 4 a day
-    system.bio_bod += effluent.sptbodconcs * kg_ha_per_mm_mg_l * system.qstemm;
-    const double removed = std::min(most_removed, reactor.transformed(system.coeff_bod_dc));
-    const double leaving = reactor.concentration(wide(system.bio_bod)) * (1 - removed);
-    system.bio_bod = narrow(leaving * reactor.stored / 1000);
+    hru.bio_bod += effluent.sptbodconcs * kg_ha_per_mm_mg_l * hru.qstemm;
+    const double removed = std::min(most_removed, reactor.transformed(hru.coeff_bod_dc));
+    const double leaving = reactor.concentration(wide(hru.bio_bod)) * (1 - removed);
+    hru.bio_bod = narrow(leaving * reactor.stored / 1000);
     return leaving;
 }
 

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <string>
-
 namespace morvandel {
 
 /// Where an HRU lies, and its size and slope.
 struct HruGeometry {
-    int number = 0;      ///< in the watershed
-    int hru_sub = 0;     ///< its subbasin
-    int hru_seq = 0;     ///< its place in the subbasin
-    int hrugis = 0;      ///< GIS code of the subbasin
-    std::string subnum;  ///< `hru_sub` in five digits
-    std::string hruno;   ///< `hru_seq` in seven digits
+    int number = 0;   ///< in the watershed
+    int hru_sub = 0;  ///< its subbasin
+    int hru_seq = 0;  ///< its place in the subbasin
+    int hrugis = 0;   ///< GIS code of the subbasin
 
     float hru_fr = 0;            ///< share of the subbasin
     float hru_dafr = 0;          ///< share of the watershed

@@ -63,7 +63,9 @@ struct Schedule {
     float sumix = 0;                 ///< sum of the mixing efficiencies after the skip years
 };
 
-struct Irrigation {
+/// Where irrigation comes from and how it is given. Read on the days that water is applied, and every day where
+/// automatic irrigation is on.
+struct IrrigationSettings {
     IrrigationSource irrsc{};  ///< source of the management file, then of the last application
     int irrno = 0;             ///< number of that reach, reservoir or subbasin
     float flowmin = 0;         ///< flow that stays in the reach, m3/s
@@ -81,10 +83,14 @@ struct Irrigation {
     IrrigationSource irr_sca{};    ///< kind of source
     int irr_noa = 0;               ///< number of the source
     IrrigationTrigger wstrs_id{};  ///< what sets it off
-    float auto_wstr = 0;           ///< threshold of the trigger; 0 for no automatic irrigation
     float irr_eff = 0;             ///< efficiency
     float irr_mx = 0;              ///< largest application, mm
     float irr_asq = 0;             ///< share that runs off
+};
+
+/// Whether automatic irrigation is on, and the water applied that has not arrived yet.
+struct Irrigation {
+    float auto_wstr = 0;  ///< threshold of the trigger of automatic irrigation; 0 for none
 
     float aird = 0;      ///< applied water that waits to enter the soil, mm
     float qird = 0;      ///< applied water that waits to run off, mm

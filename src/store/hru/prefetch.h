@@ -57,8 +57,22 @@ struct Lines {
     prefetch(lines, std::min(lines.size, piece * (share - 1)), std::min(lines.size, piece * share));
 }
 
+/// Asks for the parts of `next`'s record beyond its sums of the year that its day reads every day: those of a septic
+/// system and of automatic irrigation, where it has them.
+[[gnu::always_inline]] inline void prefetch_features_of(const Hru& next) {
+    if (next.isep_opt != SepticStatus::none) {
+        const BiozoneCoefficients& biozone = next;
+        prefetch(&biozone, &biozone + 1);
+    }
+    if (next.auto_wstr > 0) {
+        const IrrigationSettings& irrigation = next;
+        prefetch(&irrigation, &irrigation + 1);
+    }
+}
+
 /// Asks for part `part` of what the HRUs that follow `hru` in `hrus` need: the record of the next but one up to its
-/// sums of the year, and the lists of the next (layers, snow bands, pesticides, operation, present crop). The parts are
+/// sums of the year, and the lists of the next (layers, snow bands, pesticides, operation, present crop) and the parts
+/// of its record that only some HRUs read every day. The parts are
 /// asked for at steps spread over the day of `hru`, so that the requests do not queue in one burst; out of line, so
 /// that the steps around the calls stay as they are, and one function for each part, so that its share of the record is
 /// worked out when it is compiled.
@@ -77,6 +91,7 @@ template <int part>
         prefetch(next.pesticides.begin(), next.pesticides.end());
         if (next.operations.has(next.nop)) __builtin_prefetch(&next.operations(next.nop));
         if (next.rotation.has(next.icr)) __builtin_prefetch(&next.rotation(next.icr));
+        prefetch_features_of(next);
     }
 }
 

@@ -4,6 +4,7 @@ namespace morvandel {
 
 enum class SepticStatus : int { none = 0, active = 1, failing = 2 };
 
+/// The septic file's rates for the biozone. Read only in an HRU that has a septic system.
 struct BiozoneCoefficients {
     float bio_bd = 0;          ///< density of the biomass, kg/m3
     float coeff_bod_dc = 0;    ///< decay of the oxygen demand
@@ -31,7 +32,7 @@ struct BiozonePools {
 };
 
 /// An on-site waste-water system, whose effluent enters the biozone, a layer of the soil.
-struct SepticSystem : BiozoneCoefficients, BiozonePools {
+struct SepticSystem : BiozonePools {
     bool isep_hru = false;                       ///< the subbasin file names a septic file
     SepticStatus isep_opt = SepticStatus::none;  ///< whether there is one, and whether it works
     int isep_typ = 0;                            ///< its row in the septic database

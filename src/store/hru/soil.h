@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <string>
 
 #include "store/types/cached.h"
 #include "store/types/numbered.h"
@@ -95,8 +94,6 @@ struct DampingLimit {
 };
 
 struct SoilProfile {
-    std::string snam;            ///< name, 16 characters
-    std::string hydgrp;          ///< hydrologic group, one letter
     Numbered<SoilLayer> layers;  ///< from the top; there are `sol_nly`
 
     float sol_zmx = 0;     ///< deepest that roots can go, mm
