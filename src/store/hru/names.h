@@ -4,7 +4,7 @@
 
 namespace morvandel {
 
-/// The names by which result tables and reports know an HRU and its soil. The day itself reads none of them.
+/// The names by which result tables and reports know an HRU and its soil. Only they and the management log read them.
 struct HruNames {
     std::string subnum;  ///< `hru_sub` in five digits
     std::string hruno;   ///< `hru_seq` in seven digits
