@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -70,6 +71,29 @@ TEST(FreeFormat, TakesAListHoweverItIsWritten) {
         Four values{9, 9, 9, 9};
         InputFile("a", text).list("VALUES", values);
         EXPECT_EQ(values, expected) << text;
+    }
+}
+
+TEST(FreeFormat, ReadsALoneNumberAsAListOfOne) {
+    // A list of one number takes a shorter way; it must give what the list gives, and stop where the list stops.
+    const char* const texts[] = {"2.5 | CANMX", "  7,8\n9", "\n\n 3*4 5\n6", ",6\n7",  "/ 7\n8", "1.5D1\n2", "'8'\n9",
+                                 "x 1\n2",      "12*\n3",   "-.5/\n4",       "1.5\n2", "",       "\n \n"};
+    for (const char* text : texts) {
+        const auto compare = [&](auto lone, auto as_list) {
+            InputFile quick("a", text);
+            InputFile whole("a", text);
+            const ReadResult one = quick.probe(lone);
+            const ReadResult all = whole.probe(std::span(&as_list, 1));
+            EXPECT_EQ(one.status, all.status) << text;
+            EXPECT_STREQ(one.expected, all.expected) << text;
+            EXPECT_EQ(one.found, all.found) << text;
+            EXPECT_EQ(one.position, all.position) << text;
+            EXPECT_EQ(lone, as_list) << text;
+            EXPECT_EQ(quick.line_number(), whole.line_number()) << text;
+            EXPECT_EQ(quick.optional_line(), whole.optional_line()) << text;
+        };
+        compare(0.5f, 0.5f);
+        compare(3, 3);
     }
 }
 

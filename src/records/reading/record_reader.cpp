@@ -39,20 +39,26 @@ std::size_t store_leading(float& target, std::string_view text) {
     return parse_leading_real(text, target);
 }
 
+/// Has `reader` fill `target`; false, with what went wrong in `result`, if it fails.
+template <class Reader, class Variable>
+bool fill_one(Reader& reader, Variable& target, ReadResult& result) {
+    result.status = reader.read(target);
+    if (result.status == ReadStatus::ok) {
+        ++result.position;
+        return true;
+    }
+    result.expected = reader.expected(target);
+    if (result.status == ReadStatus::bad_value) result.found = reader.found();
+    return false;
+}
+
 /// Has `reader` fill one target after the other, until one fails.
 template <class Reader>
 ReadResult fill(Reader& reader, Targets targets) {
     ReadResult result;
     const auto fill_row = [&](auto row) {
         for (auto& target : row) {
-            result.status = reader.read(target);
-            if (result.status == ReadStatus::ok) {
-                ++result.position;
-                continue;
-            }
-            result.expected = reader.expected(target);
-            if (result.status == ReadStatus::bad_value) result.found = reader.found();
-            return false;
+            if (!fill_one(reader, target, result)) return false;
         }
         return true;
     };
@@ -284,11 +290,27 @@ private:
     bool past_row_ = false;       ///< the fields left are blank, for the row of reals has passed the end of the line
 };
 
+template <class Number>
+ReadResult read_lone_number(LineReader& lines, Number& target) {
+    FreeFormatReader reader(lines);
+    ReadResult result;
+    fill_one(reader, target, result);
+    return result;
+}
+
 }  // namespace
 
 ReadResult read_free_format(LineReader& lines, Targets targets) {
     FreeFormatReader reader(lines);
     return fill(reader, targets);
+}
+
+ReadResult read_free_format(LineReader& lines, int& target) {
+    return read_lone_number(lines, target);
+}
+
+ReadResult read_free_format(LineReader& lines, float& target) {
+    return read_lone_number(lines, target);
 }
 
 ReadResult read_fixed_columns(LineReader& lines, const Format& format, Targets targets) {
