@@ -103,8 +103,8 @@ bool write_not_finite(char* field, int width, float value) {
     return false;
 }
 
-/// For values whose digits do not fit in 64 bits.
-bool write_huge_fixed(char* field, int width, int decimals, float value) {
+/// For values whose digits do not fit in 64 bits: rare, so kept out of the way of the others.
+[[gnu::noinline]] bool write_huge_fixed(char* field, int width, int decimals, float value) {
     if (!std::isfinite(value)) return write_not_finite(field, width, value);
     std::array<char, 64> text{};
     char* end = std::to_chars(text.begin(), text.end() - 1, value, std::chars_format::fixed, decimals).ptr;
