@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -12,6 +14,7 @@
 #include <thread>
 
 #include "records/number_fields.h"
+#include "records/plain_number.h"
 #include "records/reading/input_folder.h"
 #include "records/text.h"
 #include "support/errors.h"
@@ -55,6 +58,42 @@ TEST(Numbers, AreReadInAllTheirSpellings) {
     EXPECT_EQ(parse_integer("-2147483648"), -2147483647 - 1);
     for (const char* text : {"1.0", "2147483648", "99999999999999999999999", "-", "1,5"})
         EXPECT_FALSE(parse_integer(text)) << text;
+}
+
+TEST(Numbers, ThePlainFormReadsAsTheLongWayReadsIt) {
+    // The readers of many fields take the plain form inline; what it answers must be what the long way gives, and what
+    // it leaves it must leave untouched.
+    const char* const plain[] = {"      250.00", "",        "     ",        "0",         "-0.0", " +.25 ", "12.",
+                                 "-1234.5",      "9999999", "0.0000000001", "000001.50", "7 ",   "-9"};
+    const char* const left[] = {"1 2",  "1.5e3", "1.5D1", "1,5",      "10000000",          "0.00000000001",
+                                "-",    ".",     "+ 1",   "12345678", "2147483648",        "1.2.3",
+                                "3l.0", "1-2",   "NaN",   "\t1",      "123456789012345678"};
+    for (const int implied : {0, 2}) {
+        for (const char* text : plain) {
+            float fast = 9;
+            float slow = 9;
+            ASSERT_TRUE(parse_plain_real(text, implied, fast)) << text;
+            ASSERT_TRUE(parse_any_real(text, implied, slow)) << text;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(slow)) << text;
+        }
+        for (const char* text : left) {
+            float value = 9;
+            EXPECT_FALSE(parse_plain_real(text, implied, value)) << text;
+            EXPECT_EQ(value, 9) << text;
+        }
+    }
+    for (const char* text : {"", "     ", "0", "7 ", "  -9", "+5", "00012", "999999999"}) {
+        int fast = 9;
+        int slow = 9;
+        ASSERT_TRUE(parse_plain_integer(text, fast)) << text;
+        ASSERT_TRUE(parse_any_integer(text, slow)) << text;
+        EXPECT_EQ(fast, slow) << text;
+    }
+    for (const char* text : {"1 2", "1,5", "1.0", "+ 1", "-", "1000000000", "-2147483648"}) {
+        int value = 9;
+        EXPECT_FALSE(parse_plain_integer(text, value)) << text;
+        EXPECT_EQ(value, 9) << text;
+    }
 }
 
 TEST(FreeFormat, TakesAListHoweverItIsWritten) {

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "records/number_fields.h"
+#include "records/plain_number.h"
 #include "records/text.h"
 
 namespace morvandel {
@@ -23,12 +24,14 @@ const char* kind_of(const std::string& /*target*/) {
     return "a text";
 }
 
+// As `parse_integer` and `parse_real`, with their plain form inline.
+
 bool store(int& target, std::string_view text, int /*implied_decimals*/) {
-    return parse_integer(text, target);
+    return parse_plain_integer(text, target) || parse_any_integer(text, target);
 }
 
 bool store(float& target, std::string_view text, int implied_decimals) {
-    return parse_real(text, implied_decimals, target);
+    return parse_plain_real(text, implied_decimals, target) || parse_any_real(text, implied_decimals, target);
 }
 
 std::size_t store_leading(int& target, std::string_view text) {
