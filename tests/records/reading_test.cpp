@@ -256,6 +256,39 @@ TEST(FixedColumns, FollowTabsLiteralsAndRestartsOnTheSameRecord) {
     EXPECT_EQ(pair, (std::array<int, 2>{12, 34})) << "no new record, and no move, for a count of 0";
 }
 
+TEST(FixedColumns, ARowThatRestartsAtItsOneFieldReadsAsARowOfPairs) {
+    // A row of layers takes the short way from value to value; it must read as the same row in pairs of fields does.
+    const Format row("(6x,*(f6.2))");
+    const Format pairs("(6x,*(f6.2,f6.2))");
+    ASSERT_TRUE(row.restarts_at_last_field());
+    ASSERT_FALSE(pairs.restarts_at_last_field());
+    const char* const texts[] = {"SOL_Z:  250.0 520.0 950.0\nnext",
+                                 "SOL_Z:  250.0 520.0",
+                                 "SOL_Z:  250.0 520.0 95",
+                                 "SOL_Z:",
+                                 "SOL",
+                                 "SOL_Z:   1.5    2,5  3.5  4.5  5.5",
+                                 "SOL_Z:   1.5  2.5 x  3.5  4.5\nnext",
+                                 "SOL_Z:  0,25  0.5",
+                                 "SOL_Z:     1     2     3     4     5     6     7     8"};
+    for (const char* text : texts) {
+        for (const std::size_t count : {1, 3, 5, 8}) {
+            std::array<float, 8> quick{9, 9, 9, 9, 9, 9, 9, 9};
+            std::array<float, 8> whole = quick;
+            InputFile quick_file("a", text);
+            InputFile whole_file("a", text);
+            const ReadResult one = quick_file.probe_columns(row, std::span(quick.data(), count));
+            const ReadResult all = whole_file.probe_columns(pairs, std::span(whole.data(), count));
+            EXPECT_EQ(one.status, all.status) << text << " " << count;
+            EXPECT_STREQ(one.expected, all.expected) << text << " " << count;
+            EXPECT_EQ(one.found, all.found) << text << " " << count;
+            EXPECT_EQ(one.position, all.position) << text << " " << count;
+            EXPECT_EQ(quick, whole) << text << " " << count;
+            EXPECT_EQ(quick_file.optional_line(), whole_file.optional_line()) << text << " " << count;
+        }
+    }
+}
+
 TEST(FixedColumns, TakeACommaBetweenTheDigitsOfANumberForItsPoint) {
     const Format fertiliser("(i4,1x,a8,2f8.3)");
     const std::string line = "   2 AmNitr     0,340   0.100";

@@ -257,6 +257,9 @@ private:
         if (uses_left_ == 0) {
             if (next_ < fields_.size()) {
                 move(fields_[next_].before);
+            } else if (format_.restarts_at_last_field()) {  // a row of layers, value after value
+                past_row_ = format_.restarts_as_row_of_reals() && has_line_ && column_ >= line_.size();
+                --next_;
             } else {
                 move(format_.moves_at_end());
                 next_ = format_.restart_field();
