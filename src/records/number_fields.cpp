@@ -69,7 +69,8 @@ char* put_all_digits(char* end, std::uint64_t number) {
 
 /// The point and the last `decimals` digits of `number`, its other digits before them, and the sign. The zero before
 /// the point is left out when there is no room for it after `start`.
-void put_decimal(const char* start, char* end, std::uint64_t number, int decimals, bool negative) {
+[[gnu::always_inline]] inline void put_decimal(const char* start, char* end, std::uint64_t number, int decimals,
+                                               bool negative) {
     end = put_digits(end, number, decimals);
     *--end = '.';
     if (number != 0) {
