@@ -187,10 +187,21 @@ bool write_with_exponent(char* field, int width, int decimals, int before_point,
     return true;
 }
 
+/// Most single fields are 8 to 16 wide, which two overlapping words of blanks fill.
+void blank(char* fields, std::ptrdiff_t count) {
+    constexpr std::uint64_t blanks = 0x2020202020202020;
+    if (count >= 8 && count <= 16) {
+        std::memcpy(fields, &blanks, 8);
+        std::memcpy(fields + count - 8, &blanks, 8);
+    } else {
+        std::fill_n(fields, count, ' ');
+    }
+}
+
 /// Blanks the fields, and has `write` fill one for each value. False if one of them could not show its value.
 template <class Write>
 bool write_each(char* fields, int width, std::span<const float> values, Write write) {
-    std::fill_n(fields, width * std::ssize(values), ' ');
+    blank(fields, width * std::ssize(values));
     bool shown = true;
     for (const float value : values) shown &= write(std::exchange(fields, fields + width), value);
     return shown;
