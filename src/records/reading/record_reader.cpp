@@ -42,9 +42,10 @@ std::size_t store_leading(float& target, std::string_view text) {
     return parse_leading_real(text, target);
 }
 
-/// Has `reader` fill `target`; false, with what went wrong in `result`, if it fails.
+/// Has `reader` fill `target`; false, with what went wrong in `result`, if it fails. Inline, so that the state of a
+/// reader of one value can stay in registers.
 template <class Reader, class Variable>
-bool fill_one(Reader& reader, Variable& target, ReadResult& result) {
+[[gnu::always_inline]] inline bool fill_one(Reader& reader, Variable& target, ReadResult& result) {
     result.status = reader.read(target);
     if (result.status == ReadStatus::ok) {
         ++result.position;
