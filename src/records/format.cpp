@@ -159,6 +159,11 @@ Format::Format(std::string_view text) {
         return edit.kind == fixed || edit.kind == exponential || edit.kind == scientific || edit.kind == skip;
     };
     row_of_reals_ = unlimited_ && restart_takes_value_ && std::all_of(first, edits_.end(), real_or_blank);
+    const auto no_move = [](const Moves& step) {
+        return step.new_records == 0 && !step.to_column && step.columns == 0;
+    };
+    at_last_field_ = unlimited_ && restart_takes_value_ && restart_field_ + 1 == fields_.size() &&
+                     no_move(to_restart_) && no_move(at_end_);
 }
 
 std::size_t Format::restart_field() const {

@@ -69,6 +69,10 @@ public:
     /// row has passed the end of its line, every field after it is blank.
     bool restarts_as_row_of_reals() const { return row_of_reals_; }
 
+    /// True if it restarts on the same record at its last field, with no move before it or after it: that field then
+    /// serves value after value, as `*(f12.2)` does.
+    bool restarts_at_last_field() const { return at_last_field_; }
+
 private:
     class Parser;
 
@@ -81,6 +85,7 @@ private:
     bool restart_takes_value_ = false;  ///< known when parsed, since a long record restarts for each value
     bool unlimited_ = false;
     bool row_of_reals_ = false;
+    bool at_last_field_ = false;
 };
 
 }  // namespace morvandel

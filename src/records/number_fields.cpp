@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "records/plain_number.h"
 #include "records/text.h"
 
 namespace morvandel {
@@ -68,7 +69,8 @@ char* put_all_digits(char* end, std::uint64_t number) {
 
 /// The point and the last `decimals` digits of `number`, its other digits before them, and the sign. The zero before
 /// the point is left out when there is no room for it after `start`.
-void put_decimal(const char* start, char* end, std::uint64_t number, int decimals, bool negative) {
+[[gnu::always_inline]] inline void put_decimal(const char* start, char* end, std::uint64_t number, int decimals,
+                                               bool negative) {
     end = put_digits(end, number, decimals);
     *--end = '.';
     if (number != 0) {
@@ -103,8 +105,8 @@ bool write_not_finite(char* field, int width, float value) {
     return false;
 }
 
-/// For values whose digits do not fit in 64 bits.
-bool write_huge_fixed(char* field, int width, int decimals, float value) {
+/// For values whose digits do not fit in 64 bits: rare, so kept out of the way of the others.
+[[gnu::noinline]] bool write_huge_fixed(char* field, int width, int decimals, float value) {
     if (!std::isfinite(value)) return write_not_finite(field, width, value);
     std::array<char, 64> text{};
     char* end = std::to_chars(text.begin(), text.end() - 1, value, std::chars_format::fixed, decimals).ptr;
@@ -185,10 +187,21 @@ bool write_with_exponent(char* field, int width, int decimals, int before_point,
     return true;
 }
 
+/// Most single fields are 8 to 16 wide, which two overlapping words of blanks fill.
+void blank(char* fields, std::ptrdiff_t count) {
+    constexpr std::uint64_t blanks = 0x2020202020202020;
+    if (count >= 8 && count <= 16) {
+        std::memcpy(fields, &blanks, 8);
+        std::memcpy(fields + count - 8, &blanks, 8);
+    } else {
+        std::fill_n(fields, count, ' ');
+    }
+}
+
 /// Blanks the fields, and has `write` fill one for each value. False if one of them could not show its value.
 template <class Write>
 bool write_each(char* fields, int width, std::span<const float> values, Write write) {
-    std::fill_n(fields, width * std::ssize(values), ' ');
+    blank(fields, width * std::ssize(values));
     bool shown = true;
     for (const float value : values) shown &= write(std::exchange(fields, fields + width), value);
     return shown;
@@ -264,7 +277,6 @@ public:
 
     static constexpr std::size_t exact_digits = 7;  // both these digits and the power of ten are exact in a float
     static constexpr int exact_power = 10;
-    static constexpr std::uint64_t exact_whole = 10'000'000;  ///< the least number of more than `exact_digits`
 
 private:
     static constexpr std::size_t exponent_room = 22;  // 'e', a sign and the digits of any 64-bit number
@@ -290,64 +302,6 @@ private:
     int whole_ = 0;  ///< the value of the first `exact_digits`
 };
 
-/// The plain form that nearly every field has: blanks, a sign, digits with a point among them and blanks, at most
-/// `longest` digits in all. `read` is false for any other form.
-struct PlainNumber {
-    static constexpr std::ptrdiff_t longest = 18;  // their value fits in 64 bits
-
-    bool blank = false;  ///< nothing but blanks, which is 0
-    bool negative = false;
-    bool has_point = false;
-    std::uint64_t whole = 0;  ///< the digits as one number, the point left out
-    int after_point = 0;
-    std::ptrdiff_t digits = 0;  ///< before and after the point
-
-    bool read(std::string_view field) {
-        const char* const end = field.data() + field.size();
-        const char* at = past_blanks(field.data(), end);
-        blank = at == end;
-        return past_blanks(read_from(at, end), end) == end && fits();
-    }
-
-    /// Reads the sign, the digits and the point from `at` on; returns the first character after them.
-    const char* read_from(const char* at, const char* end) {
-        const auto take_digits = [&] {
-            const char* const first = at;
-            for (; at != end && is_digit(*at); ++at) whole = 10 * whole + static_cast<std::uint64_t>(*at - '0');
-            return at - first;
-        };
-        if (at != end && (*at == '-' || *at == '+')) negative = *at++ == '-';
-        digits = take_digits();
-        if (at != end && *at == '.') {
-            ++at;
-            has_point = true;
-            after_point = static_cast<int>(take_digits());
-            digits += after_point;
-        }
-        return at;
-    }
-
-    bool fits() const { return digits > 0 && digits <= longest; }
-
-    /// False where the value takes more care than the plain form gives it.
-    bool to_integer(int& value) const {
-        constexpr std::uint64_t below_any_limit = 1'000'000'000;
-        if (has_point || whole >= below_any_limit) return false;
-        const auto magnitude = static_cast<int>(whole);
-        value = negative ? -magnitude : magnitude;
-        return true;
-    }
-
-    bool to_real(int implied_decimals, float& value) const {
-        const int decimals = has_point ? after_point : implied_decimals;
-        if (whole >= SignificantDigits::exact_whole || decimals > SignificantDigits::exact_power) return false;
-        const auto power = static_cast<float>(power_of_ten(decimals));
-        const float magnitude = static_cast<float>(whole) / power;
-        value = negative ? -magnitude : magnitude;
-        return true;
-    }
-};
-
 /// The reads of a plain number at the start of a text: the length that it takes, or 0.
 template <class Number>
 std::size_t parse_leading(std::string_view text, Number& value) {
@@ -361,10 +315,6 @@ std::size_t parse_leading(std::string_view text, Number& value) {
     }
     return static_cast<std::size_t>(end - text.data());
 }
-
-// Every other form, such as an exponent or blanks among the digits: rare, so kept out of the way of the plain one.
-[[gnu::noinline]] bool parse_any_integer(std::string_view field, int& value);
-[[gnu::noinline]] bool parse_any_real(std::string_view field, int implied_decimals, float& value);
 
 }  // namespace
 
@@ -396,23 +346,11 @@ bool write_scientific(char* fields, int width, int decimals, std::span<const flo
 }
 
 bool parse_integer(std::string_view field, int& value) {
-    PlainNumber plain;
-    if (plain.read(field) && plain.to_integer(value)) return true;
-    if (plain.blank) {
-        value = 0;
-        return true;
-    }
-    return parse_any_integer(field, value);
+    return parse_plain_integer(field, value) || parse_any_integer(field, value);
 }
 
 bool parse_real(std::string_view field, int implied_decimals, float& value) {
-    PlainNumber plain;
-    if (plain.read(field) && plain.to_real(implied_decimals, value)) return true;
-    if (plain.blank) {
-        value = 0;
-        return true;
-    }
-    return parse_any_real(field, implied_decimals, value);
+    return parse_plain_real(field, implied_decimals, value) || parse_any_real(field, implied_decimals, value);
 }
 
 std::size_t parse_leading_integer(std::string_view text, int& value) {
@@ -423,16 +361,16 @@ std::size_t parse_leading_real(std::string_view text, float& value) {
     return parse_leading(text, value);
 }
 
-namespace {
+// Rare, so kept out of the way of the plain form.
 
-bool parse_any_integer(std::string_view field, int& value) {
+[[gnu::noinline]] bool parse_any_integer(std::string_view field, int& value) {
     Scanner scanner(field);
     if (!scanner.at_end()) return scanner.take_integer(value);
     value = 0;
     return true;
 }
 
-bool parse_any_real(std::string_view field, int implied_decimals, float& value) {
+[[gnu::noinline]] bool parse_any_real(std::string_view field, int implied_decimals, float& value) {
     Scanner scanner(field);
     const bool negative = scanner.take_sign();
     if (scanner.at_end()) {
@@ -466,7 +404,5 @@ bool parse_any_real(std::string_view field, int implied_decimals, float& value) 
     value = negative ? -magnitude : magnitude;
     return true;
 }
-
-}  // namespace
 
 }  // namespace morvandel

@@ -32,6 +32,11 @@ bool parse_integer(std::string_view field, int& value);
 /// `implied_decimals` digits stand after it. No text with a comma is a number, whole or real.
 bool parse_real(std::string_view field, int implied_decimals, float& value);
 
+/// The same two reads for every form, the long way. The two above take it only where a field is not of the plain form
+/// that nearly every one has (records/plain_number.h).
+bool parse_any_integer(std::string_view field, int& value);
+bool parse_any_real(std::string_view field, int implied_decimals, float& value);
+
 /// The plain number that `text` starts with, as nearly every value of a list is written: a sign, and digits with or
 /// without a point, but no blank. Returns the characters that it takes, with its value in `value`, just as
 /// `parse_integer` or `parse_real` without implied decimals would read them; 0, with `value` as it was, where `text`

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
 
 #include "records/number_fields.h"
+#include "records/plain_number.h"
 #include "records/reading/input_folder.h"
 #include "records/text.h"
 #include "support/errors.h"
@@ -56,6 +60,42 @@ TEST(Numbers, AreReadInAllTheirSpellings) {
         EXPECT_FALSE(parse_integer(text)) << text;
 }
 
+TEST(Numbers, ThePlainFormReadsAsTheLongWayReadsIt) {
+    // The readers of many fields take the plain form inline; what it answers must be what the long way gives, and what
+    // it leaves it must leave untouched.
+    const char* const plain[] = {"      250.00", "",        "     ",        "0",         "-0.0", " +.25 ", "12.",
+                                 "-1234.5",      "9999999", "0.0000000001", "000001.50", "7 ",   "-9"};
+    const char* const left[] = {"1 2",  "1.5e3", "1.5D1", "1,5",      "10000000",          "0.00000000001",
+                                "-",    ".",     "+ 1",   "12345678", "2147483648",        "1.2.3",
+                                "3l.0", "1-2",   "NaN",   "\t1",      "123456789012345678"};
+    for (const int implied : {0, 2}) {
+        for (const char* text : plain) {
+            float fast = 9;
+            float slow = 9;
+            ASSERT_TRUE(parse_plain_real(text, implied, fast)) << text;
+            ASSERT_TRUE(parse_any_real(text, implied, slow)) << text;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(slow)) << text;
+        }
+        for (const char* text : left) {
+            float value = 9;
+            EXPECT_FALSE(parse_plain_real(text, implied, value)) << text;
+            EXPECT_EQ(value, 9) << text;
+        }
+    }
+    for (const char* text : {"", "     ", "0", "7 ", "  -9", "+5", "00012", "999999999"}) {
+        int fast = 9;
+        int slow = 9;
+        ASSERT_TRUE(parse_plain_integer(text, fast)) << text;
+        ASSERT_TRUE(parse_any_integer(text, slow)) << text;
+        EXPECT_EQ(fast, slow) << text;
+    }
+    for (const char* text : {"1 2", "1,5", "1.0", "+ 1", "-", "1000000000", "-2147483648"}) {
+        int value = 9;
+        EXPECT_FALSE(parse_plain_integer(text, value)) << text;
+        EXPECT_EQ(value, 9) << text;
+    }
+}
+
 TEST(FreeFormat, TakesAListHoweverItIsWritten) {
     const std::pair<const char*, Four> cases[] = {
         {"1 2\t3,4 | the rest is ignored", {1, 2, 3, 4}},
@@ -70,6 +110,29 @@ TEST(FreeFormat, TakesAListHoweverItIsWritten) {
         Four values{9, 9, 9, 9};
         InputFile("a", text).list("VALUES", values);
         EXPECT_EQ(values, expected) << text;
+    }
+}
+
+TEST(FreeFormat, ReadsALoneNumberAsAListOfOne) {
+    // A list of one number takes a shorter way; it must give what the list gives, and stop where the list stops.
+    const char* const texts[] = {"2.5 | CANMX", "  7,8\n9", "\n\n 3*4 5\n6", ",6\n7",  "/ 7\n8", "1.5D1\n2", "'8'\n9",
+                                 "x 1\n2",      "12*\n3",   "-.5/\n4",       "1.5\n2", "",       "\n \n"};
+    for (const char* text : texts) {
+        const auto compare = [&](auto lone, auto as_list) {
+            InputFile quick("a", text);
+            InputFile whole("a", text);
+            const ReadResult one = quick.probe(lone);
+            const ReadResult all = whole.probe(std::span(&as_list, 1));
+            EXPECT_EQ(one.status, all.status) << text;
+            EXPECT_STREQ(one.expected, all.expected) << text;
+            EXPECT_EQ(one.found, all.found) << text;
+            EXPECT_EQ(one.position, all.position) << text;
+            EXPECT_EQ(lone, as_list) << text;
+            EXPECT_EQ(quick.line_number(), whole.line_number()) << text;
+            EXPECT_EQ(quick.optional_line(), whole.optional_line()) << text;
+        };
+        compare(0.5f, 0.5f);
+        compare(3, 3);
     }
 }
 
@@ -191,6 +254,39 @@ TEST(FixedColumns, FollowTabsLiteralsAndRestartsOnTheSameRecord) {
     std::array<int, 2> pair{};
     InputFile("b", "1234\n56\n").columns(Format("(i2,0/,i2)"), "a pair", pair);
     EXPECT_EQ(pair, (std::array<int, 2>{12, 34})) << "no new record, and no move, for a count of 0";
+}
+
+TEST(FixedColumns, ARowThatRestartsAtItsOneFieldReadsAsARowOfPairs) {
+    // A row of layers takes the short way from value to value; it must read as the same row in pairs of fields does.
+    const Format row("(6x,*(f6.2))");
+    const Format pairs("(6x,*(f6.2,f6.2))");
+    ASSERT_TRUE(row.restarts_at_last_field());
+    ASSERT_FALSE(pairs.restarts_at_last_field());
+    const char* const texts[] = {"SOL_Z:  250.0 520.0 950.0\nnext",
+                                 "SOL_Z:  250.0 520.0",
+                                 "SOL_Z:  250.0 520.0 95",
+                                 "SOL_Z:",
+                                 "SOL",
+                                 "SOL_Z:   1.5    2,5  3.5  4.5  5.5",
+                                 "SOL_Z:   1.5  2.5 x  3.5  4.5\nnext",
+                                 "SOL_Z:  0,25  0.5",
+                                 "SOL_Z:     1     2     3     4     5     6     7     8"};
+    for (const char* text : texts) {
+        for (const std::size_t count : {1, 3, 5, 8}) {
+            std::array<float, 8> quick{9, 9, 9, 9, 9, 9, 9, 9};
+            std::array<float, 8> whole = quick;
+            InputFile quick_file("a", text);
+            InputFile whole_file("a", text);
+            const ReadResult one = quick_file.probe_columns(row, std::span(quick.data(), count));
+            const ReadResult all = whole_file.probe_columns(pairs, std::span(whole.data(), count));
+            EXPECT_EQ(one.status, all.status) << text << " " << count;
+            EXPECT_STREQ(one.expected, all.expected) << text << " " << count;
+            EXPECT_EQ(one.found, all.found) << text << " " << count;
+            EXPECT_EQ(one.position, all.position) << text << " " << count;
+            EXPECT_EQ(quick, whole) << text << " " << count;
+            EXPECT_EQ(quick_file.optional_line(), whole_file.optional_line()) << text << " " << count;
+        }
+    }
 }
 
 TEST(FixedColumns, TakeACommaBetweenTheDigitsOfANumberForItsPoint) {

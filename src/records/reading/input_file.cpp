@@ -163,11 +163,11 @@ float require_range(const Location& where, std::string_view label, float value, 
 
 void require_each(const Location& where, std::string_view label, std::span<const float> values, Range range,
                   std::string_view field) {
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        if (range.holds(values[n])) continue;
-        require_range(where, std::string(label) + " of " + std::string(field) + " " + std::to_string(n + 1), values[n],
-                      range);
-    }
+    const auto outside = std::ranges::find_if_not(values, [range](float value) { return range.holds(value); });
+    if (outside == values.end()) return;
+    const auto n = static_cast<std::size_t>(outside - values.begin());
+    require_range(where, std::string(label) + " of " + std::string(field) + " " + std::to_string(n + 1), *outside,
+                  range);
 }
 
 }  // namespace morvandel

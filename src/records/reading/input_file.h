@@ -85,19 +85,21 @@ public:
 
     template <class... T>
     void list(std::string_view label, T&&... targets) {
-        require(read_free_format(lines_, {Target(targets)...}), label);
+        require(read_list(targets...), label);
     }
 
     template <class... T>
     ReadStatus optional(std::string_view label, T&&... targets) {
-        const Targets list{Target(targets)...};
-        return warn_of_bad_value(read_free_format(lines_, list), label, list);
+        const ReadResult result = read_list(targets...);
+        if (result.status == ReadStatus::bad_value) [[unlikely]]
+            warn_of_value(result, label, {Target(targets)...});
+        return result.status;
     }
 
     /// Like `optional`, but quiet.
     template <class... T>
     ReadResult probe(T&&... targets) {
-        return read_free_format(lines_, {Target(targets)...});
+        return read_list(targets...);
     }
 
     /// 0 at the end of the file or at a bad value.
@@ -110,7 +112,7 @@ public:
     /// Like `list`, but false where the file ends.
     template <class... T>
     bool list_unless_ended(std::string_view label, T&&... targets) {
-        return require_unless_ended(read_free_format(lines_, {Target(targets)...}), label);
+        return require_unless_ended(read_list(targets...), label);
     }
 
     // Fixed columns
@@ -169,6 +171,13 @@ public:
     void warn(const Location& where, const std::string& message) const { warnings_->warn(where, message); }
 
 private:
+    template <class... T>
+    ReadResult read_list(T&... targets) {
+        return read_free_format(lines_, {Target(targets)...});
+    }
+    ReadResult read_list(int& target) { return read_free_format(lines_, target); }
+    ReadResult read_list(float& target) { return read_free_format(lines_, target); }
+
     void require(const ReadResult& result, std::string_view label) const;
     bool require_unless_ended(const ReadResult& result, std::string_view label) const;
     ReadStatus warn_of_bad_value(const ReadResult& result, std::string_view label, Targets targets) const {

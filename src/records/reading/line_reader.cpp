@@ -23,21 +23,6 @@ LineReader::LineReader(std::string name, std::string_view text)
 LineReader::LineReader(std::string name, std::unique_ptr<char[]> text, std::size_t size)
     : name_(std::move(name)), buffer_(std::move(text)), capacity_(size), size_(size) {}
 
-std::optional<std::string_view> LineReader::next() {
-    const char* const start = buffer_.get() + next_start_;
-    const std::size_t left = size_ - next_start_;
-    const void* const newline = left > 0 && line_ > 0 ? std::memchr(start, '\n', left) : nullptr;
-    if (newline == nullptr) return next_with_care();
-
-    std::size_t length = static_cast<std::size_t>(static_cast<const char*>(newline) - start);
-    line_start_ = next_start_;
-    next_start_ += length + 1;
-    ++line_;
-    met_end_ = false;
-    if (length > 0 && start[length - 1] == '\r') --length;
-    return std::string_view(start, length);
-}
-
 /// For the first line, the last one, and one that runs past the end of the buffer.
 std::optional<std::string_view> LineReader::next_with_care() {
     const auto unread = [this] { return std::string_view(buffer_.get() + next_start_, size_ - next_start_); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,5 +60,21 @@ private:
     int line_ = 0;
     bool met_end_ = false;
 };
+
+// Most lines are in the middle of a file held in memory, and need only the search for their end.
+inline std::optional<std::string_view> LineReader::next() {
+    const char* const start = buffer_.get() + next_start_;
+    const std::size_t left = size_ - next_start_;
+    const void* const newline = left > 0 && line_ > 0 ? std::memchr(start, '\n', left) : nullptr;
+    if (newline == nullptr) return next_with_care();
+
+    std::size_t length = static_cast<std::size_t>(static_cast<const char*>(newline) - start);
+    line_start_ = next_start_;
+    next_start_ += length + 1;
+    ++line_;
+    met_end_ = false;
+    if (length > 0 && start[length - 1] == '\r') --length;
+    return std::string_view(start, length);
+}
 
 }  // namespace morvandel

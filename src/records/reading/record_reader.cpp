@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "records/number_fields.h"
+#include "records/plain_number.h"
 #include "records/text.h"
 
 namespace morvandel {
@@ -23,12 +24,14 @@ const char* kind_of(const std::string& /*target*/) {
     return "a text";
 }
 
+// As `parse_integer` and `parse_real`, with their plain form inline.
+
 bool store(int& target, std::string_view text, int /*implied_decimals*/) {
-    return parse_integer(text, target);
+    return parse_plain_integer(text, target) || parse_any_integer(text, target);
 }
 
 bool store(float& target, std::string_view text, int implied_decimals) {
-    return parse_real(text, implied_decimals, target);
+    return parse_plain_real(text, implied_decimals, target) || parse_any_real(text, implied_decimals, target);
 }
 
 std::size_t store_leading(int& target, std::string_view text) {
@@ -39,20 +42,27 @@ std::size_t store_leading(float& target, std::string_view text) {
     return parse_leading_real(text, target);
 }
 
+/// Has `reader` fill `target`; false, with what went wrong in `result`, if it fails. Inline, so that the state of a
+/// reader of one value can stay in registers.
+template <class Reader, class Variable>
+[[gnu::always_inline]] inline bool fill_one(Reader& reader, Variable& target, ReadResult& result) {
+    result.status = reader.read(target);
+    if (result.status == ReadStatus::ok) {
+        ++result.position;
+        return true;
+    }
+    result.expected = reader.expected(target);
+    if (result.status == ReadStatus::bad_value) result.found = reader.found();
+    return false;
+}
+
 /// Has `reader` fill one target after the other, until one fails.
 template <class Reader>
 ReadResult fill(Reader& reader, Targets targets) {
     ReadResult result;
     const auto fill_row = [&](auto row) {
         for (auto& target : row) {
-            result.status = reader.read(target);
-            if (result.status == ReadStatus::ok) {
-                ++result.position;
-                continue;
-            }
-            result.expected = reader.expected(target);
-            if (result.status == ReadStatus::bad_value) result.found = reader.found();
-            return false;
+            if (!fill_one(reader, target, result)) return false;
         }
         return true;
     };
@@ -248,6 +258,9 @@ private:
         if (uses_left_ == 0) {
             if (next_ < fields_.size()) {
                 move(fields_[next_].before);
+            } else if (format_.restarts_at_last_field()) {  // a row of layers, value after value
+                past_row_ = format_.restarts_as_row_of_reals() && has_line_ && column_ >= line_.size();
+                --next_;
             } else {
                 move(format_.moves_at_end());
                 next_ = format_.restart_field();
@@ -284,11 +297,27 @@ private:
     bool past_row_ = false;       ///< the fields left are blank, for the row of reals has passed the end of the line
 };
 
+template <class Number>
+ReadResult read_lone_number(LineReader& lines, Number& target) {
+    FreeFormatReader reader(lines);
+    ReadResult result;
+    fill_one(reader, target, result);
+    return result;
+}
+
 }  // namespace
 
 ReadResult read_free_format(LineReader& lines, Targets targets) {
     FreeFormatReader reader(lines);
     return fill(reader, targets);
+}
+
+ReadResult read_free_format(LineReader& lines, int& target) {
+    return read_lone_number(lines, target);
+}
+
+ReadResult read_free_format(LineReader& lines, float& target) {
+    return read_lone_number(lines, target);
 }
 
 ReadResult read_fixed_columns(LineReader& lines, const Format& format, Targets targets) {

@@ -24,6 +24,10 @@ struct ReadResult {
 /// commas in a row leave a target as it is, and a slash leaves all that remain.
 ReadResult read_free_format(LineReader& lines, Targets targets);
 
+/// The same for a list of one number, as most lines hold, without the walk over a list.
+ReadResult read_free_format(LineReader& lines, int& target);
+ReadResult read_free_format(LineReader& lines, float& target);
+
 /// Fixed columns. A line that is too short counts as filled with blanks, and a blank number is 0. A comma in a number
 /// ends its field early, unless it stands for the decimal point: then the number is a bad value. A text gets the whole
 /// field with its blanks; under a bare `a`, the rest of the line.

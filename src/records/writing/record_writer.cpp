@@ -153,8 +153,9 @@ private:
 
     /// Carries out the edits before the next field; false if the format ends first.
     bool run_to_field() {
-        for (; next_ < format_.edits().size(); ++next_) {
-            const Edit& edit = format_.edits()[next_];
+        const std::span<const Edit> edits = format_.edits();  // held apart from the characters that are written
+        for (; next_ < edits.size(); ++next_) {
+            const Edit& edit = edits[next_];
             const auto width = static_cast<std::size_t>(edit.width);
             switch (edit.kind) {
                 case Edit::Kind::literal: writer_.put(edit.literal); break;
