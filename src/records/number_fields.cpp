@@ -189,10 +189,9 @@ bool write_with_exponent(char* field, int width, int decimals, int before_point,
 
 /// Most single fields are 8 to 16 wide, which two overlapping words of blanks fill.
 void blank(char* fields, std::ptrdiff_t count) {
-    constexpr std::uint64_t blanks = 0x2020202020202020;
     if (count >= 8 && count <= 16) {
-        std::memcpy(fields, &blanks, 8);
-        std::memcpy(fields + count - 8, &blanks, 8);
+        std::memcpy(fields, &eight_blanks, 8);
+        std::memcpy(fields + count - 8, &eight_blanks, 8);
     } else {
         std::fill_n(fields, count, ' ');
     }

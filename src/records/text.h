@@ -8,14 +8,16 @@
 
 namespace morvandel {
 
+/// Eight blanks, as one word.
+inline constexpr std::uint64_t eight_blanks = 0x2020202020202020;
+
 /// The first character from `at` on that is not a blank, or `end`, found eight at a time: a right-aligned field and
 /// the space between aligned columns start with many.
 inline const char* past_blanks(const char* at, const char* end) {
     if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t blanks = 0x2020202020202020;
         for (std::uint64_t word = 0; end - at >= 8; at += 8) {
             std::memcpy(&word, at, 8);
-            if ((word ^= blanks) != 0) return at + std::countr_zero(word) / 8;
+            if ((word ^= eight_blanks) != 0) return at + std::countr_zero(word) / 8;
         }
     }
     while (at != end && *at == ' ') ++at;
