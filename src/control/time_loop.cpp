@@ -66,11 +66,26 @@ void sum_mineral_nutrients(SoilProfile& soil) {
     }
 }
 
-/// Asks for what the morning needs of the subbasins after number `sub`: the weather generator of the one after the
-/// next, and the first HRU of those whose other HRUs start their day at their command.
-void prefetch_mornings_of_subbasins_after(const Parm& parm, int sub, bool has_weather) {
+/// Asks for what the morning reads and clears of a subbasin's own record: its sums of the day, and the climate of the
+/// month that makes its weather. Its first line, with its list of HRUs, is asked for a subbasin before.
+void prefetch_morning_of(const Subbasin& subbasin, int month, bool has_weather) {
+    const SubbasinDay& sums = subbasin;
+    prefetch(&sums, &sums + 1);
+    prefetch(&subbasin.steps, &subbasin.steps + 1);
+    if (!has_weather) return;
+    prefetch(&subbasin.statistics(month), &subbasin.statistics(month) + 1);
+    prefetch(&subbasin.shifts(month), &subbasin.shifts(month) + 1);
+    prefetch(&subbasin.irelh, &subbasin.bands(1) + 1);
+}
+
+/// Asks for what the morning needs of the subbasins after number `sub`: the record and weather generator of the one
+/// after the next, the first HRU of those whose other HRUs start their day at their command, and the first line of the
+/// record of the subbasin after those.
+void prefetch_mornings_of_subbasins_after(const Parm& parm, int sub, int month, bool has_weather) {
+    if (parm.subbasins.has(sub + 3)) __builtin_prefetch(&parm.subbasins(sub + 3));
     if (parm.subbasins.has(sub + 2)) {
         const Subbasin& after_next = parm.subbasins(sub + 2);
+        prefetch_morning_of(after_next, month, has_weather);
         if (has_weather) prefetch_generator_of(parm.hrus, after_next.hru1);
         if (after_next.later_hrus_at_command) prefetch_morning_of(parm.hrus, after_next.hru1);
     }
@@ -88,7 +103,7 @@ void start_hru_days(Parm& parm, WeatherFiles& files, OutputFile& input_std) {
     const Sun sun(parm.calendar.iida);
     for (int sub = 1; sub <= parm.subbasins.size(); ++sub) {
         Subbasin& subbasin = parm.subbasins(sub);
-        prefetch_mornings_of_subbasins_after(parm, sub, has_weather);
+        prefetch_mornings_of_subbasins_after(parm, sub, parm.calendar.i_mo, has_weather);
         static_cast<SubbasinDay&>(subbasin) = {};
         subbasin.steps.fill({});
         if (subbasin.later_hrus_at_command) {
