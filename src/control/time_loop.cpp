@@ -15,6 +15,7 @@
 #include "output/reports/standard_report.h"
 #include "output/roll_up.h"
 #include "output/tables/land/soil_table.h"
+#include "routing/transfer.h"
 #include "store/hru/prefetch.h"
 
 namespace morvandel {
@@ -48,13 +49,9 @@ void sim_inityr(Parm& parm) {
     if (!parm.calendar.reporting && parm.calendar.curyr > parm.options.nyskip) start_reporting(parm);
 }
 
-/// Clears yesterday's values of the watershed and of every object but the subbasins and HRUs, which `start_hru_days`
-/// clears.
+/// Clears yesterday's values of the watershed. Those of the subbasins and HRUs are cleared by `start_hru_days`, and
+/// those of a reach when it is routed, or by a transfer that takes from it before then.
 void sim_initday(Parm& parm) {
-    for (Reach& reach : parm.reaches) {
-        reach.rchdy = {};
-        reach.rchhr.fill({});
-    }
     parm.watershed.wshddayo = {};
     for (RunPesticide& pesticide : parm.watershed.pesticides) pesticide.wpstdayo = {};
     parm.climate.petmeas = 0;
@@ -69,11 +66,26 @@ void sum_mineral_nutrients(SoilProfile& soil) {
     }
 }
 
-/// Asks for what the morning needs of the subbasins after number `sub`: the weather generator of the one after the
-/// next, and the first HRU of those whose other HRUs start their day at their command.
-void prefetch_mornings_of_subbasins_after(const Parm& parm, int sub, bool has_weather) {
+/// Asks for what the morning reads and clears of a subbasin's own record: its sums of the day, and the climate of the
+/// month that makes its weather. Its first line, with its list of HRUs, is asked for a subbasin before.
+void prefetch_morning_of(const Subbasin& subbasin, int month, bool has_weather) {
+    const SubbasinDay& sums = subbasin;
+    prefetch(&sums, &sums + 1);
+    prefetch(&subbasin.steps, &subbasin.steps + 1);
+    if (!has_weather) return;
+    prefetch(&subbasin.statistics(month), &subbasin.statistics(month) + 1);
+    prefetch(&subbasin.shifts(month), &subbasin.shifts(month) + 1);
+    prefetch(&subbasin.irelh, &subbasin.bands(1) + 1);
+}
+
+/// Asks for what the morning needs of the subbasins after number `sub`: the record and weather generator of the one
+/// after the next, the first HRU of those whose other HRUs start their day at their command, and the first line of the
+/// record of the subbasin after those.
+void prefetch_mornings_of_subbasins_after(const Parm& parm, int sub, int month, bool has_weather) {
+    if (parm.subbasins.has(sub + 3)) __builtin_prefetch(&parm.subbasins(sub + 3));
     if (parm.subbasins.has(sub + 2)) {
         const Subbasin& after_next = parm.subbasins(sub + 2);
+        prefetch_morning_of(after_next, month, has_weather);
         if (has_weather) prefetch_generator_of(parm.hrus, after_next.hru1);
         if (after_next.later_hrus_at_command) prefetch_morning_of(parm.hrus, after_next.hru1);
     }
@@ -91,7 +103,7 @@ void start_hru_days(Parm& parm, WeatherFiles& files, OutputFile& input_std) {
     const Sun sun(parm.calendar.iida);
     for (int sub = 1; sub <= parm.subbasins.size(); ++sub) {
         Subbasin& subbasin = parm.subbasins(sub);
-        prefetch_mornings_of_subbasins_after(parm, sub, has_weather);
+        prefetch_mornings_of_subbasins_after(parm, sub, parm.calendar.i_mo, has_weather);
         static_cast<SubbasinDay&>(subbasin) = {};
         subbasin.steps.fill({});
         if (subbasin.later_hrus_at_command) {
@@ -116,6 +128,18 @@ void end_farming_year(Run& run, Hru& hru, MissedOperation missed) {
     close_management_year(field_of(run.parm, hru, run.parm.hru_day, run.output.output_mgt), missed);
 }
 
+/// A reach's results of the day are cleared when it is routed, not in the morning. A transfer that takes from it before
+/// then clears them itself, and so finds them as the morning would have left them.
+void plan_transfers(Parm& parm) {
+    Numbered<int> routes_of(parm.reaches.size());  // route commands met so far
+    for (Command& command : parm.commands) {
+        if (command.icode == Command::route && parm.reaches.has(command.inum1)) ++routes_of(command.inum1);
+        if (command.icode != Command::transfer) continue;
+        const bool from_reach = WaterBody{command.ihout} != WaterBody::reservoir && parm.reaches.has(command.inum1);
+        command.source_routed_later = from_reach && routes_of(command.inum1) == 0;
+    }
+}
+
 }  // namespace
 
 // The morning clears the weather and flows of every HRU, and gives it the weather of its subbasin's first HRU. Done at
@@ -129,6 +153,7 @@ void end_farming_year(Run& run, Hru& hru, MissedOperation missed) {
 // A reach reads the weather of the first HRU of its subbasin, and a reservoir or a reach that loses water to the
 // aquifers writes only their storage; the first HRU starts in the morning as before. The other commands touch no HRU.
 void plan_mornings(Parm& parm) {
+    plan_transfers(parm);
     for (Subbasin& subbasin : parm.subbasins) subbasin.later_hrus_at_command = false;
     if (parm.basin.green_ampt()) return;
 

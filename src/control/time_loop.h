@@ -5,7 +5,8 @@
 namespace morvandel {
 
 /// Decides once, from the order of the commands, which subbasins' HRUs after the first can start their day at the
-/// subbasin's command rather than in the morning, where the result is the same.
+/// subbasin's command rather than in the morning, where the result is the same, and which transfers take from a reach
+/// that is routed after them.
 void plan_mornings(Parm& parm);
 
 /// One pass: every day of every year.

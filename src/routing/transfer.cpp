@@ -101,6 +101,12 @@ void take_from(Reach& reach, Hydrograph& outflow, float amount) {
     }
 }
 
+/// A reach that has not been routed today has no results of the day yet.
+void clear_results_of_day(Reach& reach) {
+    reach.rchdy = {};
+    reach.rchhr.fill({});
+}
+
 /// The water brings no sediment, so it dilutes what the pool holds.
 void pour_into(Reservoir& reservoir, float water) {
     const float sediment = reservoir.res_sed * reservoir.res_vol;
@@ -114,6 +120,7 @@ void transfer(Parm& parm, const Command& command) {
     if (!in_season(command, parm.calendar.i_mo)) return;
     const int source = command.inum1;
     const bool from_reservoir = WaterBody{command.ihout} == WaterBody::reservoir;
+    if (command.source_routed_later) clear_results_of_day(parm.reaches(source));
     const float available = from_reservoir ? parm.reservoirs(source).res_vol
                                            : outflow_of(parm.reaches(source)) + parm.reaches(source).rchstor;
     const float amount = std::min(demand(command, available), available);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "control/time_loop.h"
+#include "routing/transfer.h"
 
 namespace morvandel {
 namespace {
@@ -87,6 +88,20 @@ TEST(Mornings, StartInTheMorningInARunWithRainSteps) {
     parm.basin.ievent = TimeStep::green_ampt;
     plan_mornings(parm);
     for (const Subbasin& subbasin : parm.subbasins) EXPECT_FALSE(subbasin.later_hrus_at_command);
+}
+
+TEST(Mornings, TransfersKnowWhetherTheirSourceReachIsStillToBeRouted) {
+    const auto transfer_from = [](WaterBody source) {
+        Command transfer = command(Command::transfer);
+        transfer.ihout = static_cast<int>(source);
+        return transfer;
+    };
+    Parm parm = three_subbasins({transfer_from(WaterBody::reach), transfer_from(WaterBody::reservoir),
+                                 command(Command::route), transfer_from(WaterBody::reach)});
+    plan_mornings(parm);
+    EXPECT_TRUE(parm.commands(1).source_routed_later);
+    EXPECT_FALSE(parm.commands(2).source_routed_later);
+    EXPECT_FALSE(parm.commands(4).source_routed_later);
 }
 
 }  // namespace

@@ -237,6 +237,19 @@ TEST(OtherCommands, TransferWaterThatTheReceivingReachRoutesOnByEveryMethod) {
     }
 }
 
+/// A reach routed after the transfer has no outflow yet that day: the transfer takes what its channel holds, and not
+/// again the outflow of the day before, which has gone on down the river.
+TEST(OtherCommands, TransferFromAReachBeforeItIsRoutedTakesOnlyWhatItsChannelHolds) {
+    const std::string all_of_reach_3 = line(Command::transfer, {1, 3, 1, 5}, "   1  12  10", 1, 1);
+    for (const int minutes : {0, 60}) {
+        SCOPED_TRACE(testing::Message() << "IDT " << minutes);
+        ExampleBasin basin = stormy_river(minutes);
+        basin.replace("basin.fig", "route          2    10", all_of_reach_3 + "route          2    10");
+        const WaterAccount water = account_of(basin);
+        EXPECT_NEAR(water.delivered + water.lost + water.gained, water.supplied, 2e-4 * water.supplied);
+    }
+}
+
 TEST(RoutingUnits, GiveTheRunoffOfOneHruToTheSoilOfAnother) {
     const std::string heading = "Unit\n0\n0\n0\n0\n0\n0\n0\n0\n0\n";
     ExampleBasin basin = stormy_river();

@@ -39,9 +39,10 @@ struct Command {
     int inum4 = 0;        ///< GIS code of a subbasin; rule of a transfer
     float rnum1 = 0;      ///< overland share of a route, amount of a transfer, aeration coefficient, or area in km2
 
-    int mo_transb = 0;  ///< first month of a transfer
-    int mo_transe = 0;  ///< last month of a transfer
-    int ih_tran = 0;    ///< location that holds the outflow of a transfer's source reach
+    int mo_transb = 0;                 ///< first month of a transfer
+    int mo_transe = 0;                 ///< last month of a transfer
+    int ih_tran = 0;                   ///< location that holds the outflow of a transfer's source reach
+    bool source_routed_later = false;  ///< a transfer's source reach is routed after it, so it has no outflow yet
 
     FileName file;  ///< the point-source or save file that it owns
 
