@@ -133,7 +133,7 @@ struct Reach : ReachWater, ReachSediment, ReachQuality {
     std::vector<int> irrigators;  ///< the HRUs that may draw on it, in order
 
     Slots<ReachSum> rchdy, rchmono, rchyro, rchaao;  ///< day, month, year, run
-    Numbered<Slots<ReachSum>> rchhr;                 ///< flow and sediment of each time step; a route that prints steps writes them all anew
+    Numbered<Slots<ReachSum>> rchhr;                 ///< flow and sediment of each step, written anew by its route
 };
 
 }  // namespace morvandel
