@@ -187,11 +187,14 @@ bool write_with_exponent(char* field, int width, int decimals, int before_point,
     return true;
 }
 
-/// Most single fields are 8 to 16 wide, which two overlapping words of blanks fill.
-void blank(char* fields, std::ptrdiff_t count) {
+/// Most single fields are 4 to 16 wide, which two overlapping words of blanks fill.
+[[gnu::always_inline]] inline void blank(char* fields, std::ptrdiff_t count) {
     if (count >= 8 && count <= 16) {
         std::memcpy(fields, &eight_blanks, 8);
         std::memcpy(fields + count - 8, &eight_blanks, 8);
+    } else if (count >= 4 && count < 8) {
+        std::memcpy(fields, &eight_blanks, 4);
+        std::memcpy(fields + count - 4, &eight_blanks, 4);
     } else {
         std::fill_n(fields, count, ' ');
     }
@@ -322,10 +325,10 @@ bool write_integer(char* field, int width, int least_digits, int value) {
     const int room = std::min(width - (value < 0 ? 1 : 0), highest_power);
     if (room < least_digits || static_cast<double>(digits) >= power_of_ten(room)) return write_asterisks(field, width);
 
+    blank(field, width);
     char* end = put_digits(field + width, digits, least_digits);
     end = put_all_digits(end, digits);
     if (value < 0) *--end = '-';
-    std::fill(field, end, ' ');
     return true;
 }
 
