@@ -53,11 +53,12 @@ bool is_digit(char c) {
 
 /// Takes the last `count` digits off `number`.
 char* put_digits(char* end, std::uint64_t& number, int count) {
-    for (; count >= 2; count -= 2, number /= 100) std::memcpy(end -= 2, &digit_pairs[2 * (number % 100)], 2);
-    if (count == 0) return end;
-    *--end = static_cast<char>('0' + number % 10);
+    char* const start = end - count;
+    for (; end - start >= 2; number /= 100) std::memcpy(end -= 2, &digit_pairs[2 * (number % 100)], 2);
+    if (end == start) return start;
+    *start = static_cast<char>('0' + number % 10);
     number /= 10;
-    return end;
+    return start;
 }
 
 /// Nothing for 0.
