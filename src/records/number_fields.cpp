@@ -115,7 +115,8 @@ bool write_not_finite(char* field, int width, float value) {
     return write_text(field, width, {text.data(), end});
 }
 
-bool write_one_fixed(char* field, int width, int decimals, float value) {
+/// Inline in the row and in the lone value alike: called from the loop along a row, it makes printing 6 % dearer.
+[[gnu::always_inline]] inline bool write_one_fixed(char* field, int width, int decimals, float value) {
     const double scaled = std::abs(static_cast<double>(value)) * power_of_ten(decimals);
     if (!std::isless(scaled, 1e18)) return write_huge_fixed(field, width, decimals, value);
 
@@ -331,6 +332,21 @@ bool write_integer(char* field, int width, int least_digits, int value) {
     end = put_all_digits(end, digits);
     if (value < 0) *--end = '-';
     return true;
+}
+
+bool write_fixed(char* field, int width, int decimals, float value) {
+    blank(field, width);
+    return write_one_fixed(field, width, decimals, value);
+}
+
+bool write_exponential(char* field, int width, int decimals, float value) {
+    blank(field, width);
+    return write_with_exponent(field, width, decimals, 0, value);
+}
+
+bool write_scientific(char* field, int width, int decimals, float value) {
+    blank(field, width);
+    return write_with_exponent(field, width, decimals, 1, value);
 }
 
 bool write_fixed(char* fields, int width, int decimals, std::span<const float> values) {

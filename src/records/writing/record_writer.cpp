@@ -51,6 +51,16 @@ int numbers_in(const Value& value) {
     throw std::logic_error("a value does not fit the kind of its field");
 }
 
+/// Fills the field of `number` as `field` says; false if it could not show it.
+bool write_real(const Edit& field, char* at, float number) {
+    switch (field.kind) {
+        case Edit::Kind::fixed: return write_fixed(at, field.width, field.digits, number);
+        case Edit::Kind::exponential: return write_exponential(at, field.width, field.digits, number);
+        case Edit::Kind::scientific: return write_scientific(at, field.width, field.digits, number);
+        default: mismatch();
+    }
+}
+
 /// Fills the fields of `numbers` as `field` says; false if one of them could not show its number.
 bool write_reals(const Edit& field, char* fields, std::span<const float> numbers) {
     switch (field.kind) {
@@ -78,10 +88,17 @@ public:
         }
     }
 
-    void operator()(float number) { (*this)(std::span<const float>(&number, 1)); }
+    void operator()(float number) {
+        const Edit& field = next_field();
+        char* const at = claim(field);
+        if (!write_real(field, at, number)) [[unlikely]] {
+            note_each(at, field.width, std::span(&number, 1));
+        }
+        ++writer_.fields_on_line_;
+    }
 
-    /// As many at a time as one edit serves.
-    void operator()(std::span<const float> numbers) {
+    /// As many at a time as one edit serves. Out of line, so that the loop along a long row keeps its registers.
+    [[gnu::noinline]] void operator()(std::span<const float> numbers) {
         while (!numbers.empty()) {
             const Edit& field = next_field();
             const std::size_t count = std::min(numbers.size(), static_cast<std::size_t>(uses_left_) + 1);
@@ -134,11 +151,11 @@ private:
         }
     }
 
-    char* claim(const Edit& field, std::size_t count = 1) {
+    [[gnu::always_inline]] char* claim(const Edit& field, std::size_t count = 1) {
         return writer_.claim(count * static_cast<std::size_t>(field.width));
     }
 
-    const Edit& next_field() {
+    [[gnu::always_inline]] const Edit& next_field() {
         if (uses_left_ == 0) {
             while (!run_to_field()) {
                 next_ = format_.restart();
@@ -152,7 +169,7 @@ private:
     }
 
     /// Carries out the edits before the next field; false if the format ends first.
-    bool run_to_field() {
+    [[gnu::always_inline]] bool run_to_field() {
         const std::span<const Edit> edits = format_.edits();  // held apart from the characters that are written
         for (; next_ < edits.size(); ++next_) {
             const Edit& edit = edits[next_];
