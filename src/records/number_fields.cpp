@@ -52,7 +52,8 @@ bool is_digit(char c) {
 // A field is filled from its right end. Each `put` writes just before `end` and returns the new end.
 
 /// Takes the last `count` digits off `number`.
-char* put_digits(char* end, std::uint64_t& number, int count) {
+template <class Unsigned>
+char* put_digits(char* end, Unsigned& number, int count) {
     char* const start = end - count;
     for (; end - start >= 2; number /= 100) std::memcpy(end -= 2, &digit_pairs[2 * (number % 100)], 2);
     if (end == start) return start;
@@ -62,7 +63,8 @@ char* put_digits(char* end, std::uint64_t& number, int count) {
 }
 
 /// Nothing for 0.
-char* put_all_digits(char* end, std::uint64_t number) {
+template <class Unsigned>
+char* put_all_digits(char* end, Unsigned number) {
     for (; number >= 10; number /= 100) std::memcpy(end -= 2, &digit_pairs[2 * (number % 100)], 2);
     if (number != 0) *--end = static_cast<char>('0' + number);
     return end;
@@ -70,7 +72,8 @@ char* put_all_digits(char* end, std::uint64_t number) {
 
 /// The point and the last `decimals` digits of `number`, its other digits before them, and the sign. The zero before
 /// the point is left out when there is no room for it after `start`.
-[[gnu::always_inline]] inline void put_decimal(const char* start, char* end, std::uint64_t number, int decimals,
+template <class Unsigned>
+[[gnu::always_inline]] inline void put_decimal(const char* start, char* end, Unsigned number, int decimals,
                                                bool negative) {
     end = put_digits(end, number, decimals);
     *--end = '.';
@@ -80,6 +83,16 @@ char* put_all_digits(char* end, std::uint64_t number) {
         *--end = '0';
     }
     if (negative) *--end = '-';
+}
+
+/// Most numbers have fewer than ten digits, which are quicker to take apart in 32 bits.
+[[gnu::always_inline]] inline void put_decimal(const char* start, char* end, std::uint64_t number, int decimals,
+                                               bool negative) {
+    if (number <= std::numeric_limits<std::uint32_t>::max()) {
+        put_decimal<std::uint32_t>(start, end, static_cast<std::uint32_t>(number), decimals, negative);
+    } else {
+        put_decimal<std::uint64_t>(start, end, number, decimals, negative);
+    }
 }
 
 /// False, for the number that it stands for is lost.
