@@ -128,7 +128,7 @@ bool write_not_finite(char* field, int width, float value) {
     return write_text(field, width, {text.data(), end});
 }
 
-/// Inline in the row and in the lone value alike: called from the loop along a row, it makes printing 6 % dearer.
+/// Inlined into the row and the lone value alike: as a call from the loop along a row, it makes printing 6 % dearer.
 [[gnu::always_inline]] inline bool write_one_fixed(char* field, int width, int decimals, float value) {
     const double scaled = std::abs(static_cast<double>(value)) * power_of_ten(decimals);
     if (!std::isless(scaled, 1e18)) return write_huge_fixed(field, width, decimals, value);
