@@ -52,16 +52,19 @@ bool is_digit(char c) {
 // A field is filled from its right end. Each `put` writes just before `end` and returns the new end.
 
 /// Takes the last `count` digits off `number`.
-char* put_digits(char* end, std::uint64_t& number, int count) {
-    for (; count >= 2; count -= 2, number /= 100) std::memcpy(end -= 2, &digit_pairs[2 * (number % 100)], 2);
-    if (count == 0) return end;
-    *--end = static_cast<char>('0' + number % 10);
+template <class Unsigned>
+char* put_digits(char* end, Unsigned& number, int count) {
+    char* const start = end - count;
+    for (; end - start >= 2; number /= 100) std::memcpy(end -= 2, &digit_pairs[2 * (number % 100)], 2);
+    if (end == start) return start;
+    *start = static_cast<char>('0' + number % 10);
     number /= 10;
-    return end;
+    return start;
 }
 
 /// Nothing for 0.
-char* put_all_digits(char* end, std::uint64_t number) {
+template <class Unsigned>
+char* put_all_digits(char* end, Unsigned number) {
     for (; number >= 10; number /= 100) std::memcpy(end -= 2, &digit_pairs[2 * (number % 100)], 2);
     if (number != 0) *--end = static_cast<char>('0' + number);
     return end;
@@ -69,7 +72,8 @@ char* put_all_digits(char* end, std::uint64_t number) {
 
 /// The point and the last `decimals` digits of `number`, its other digits before them, and the sign. The zero before
 /// the point is left out when there is no room for it after `start`.
-[[gnu::always_inline]] inline void put_decimal(const char* start, char* end, std::uint64_t number, int decimals,
+template <class Unsigned>
+[[gnu::always_inline]] inline void put_decimal(const char* start, char* end, Unsigned number, int decimals,
                                                bool negative) {
     end = put_digits(end, number, decimals);
     *--end = '.';
@@ -79,6 +83,16 @@ char* put_all_digits(char* end, std::uint64_t number) {
         *--end = '0';
     }
     if (negative) *--end = '-';
+}
+
+/// Most numbers have fewer than ten digits, which are quicker to take apart in 32 bits.
+[[gnu::always_inline]] inline void put_decimal(const char* start, char* end, std::uint64_t number, int decimals,
+                                               bool negative) {
+    if (number <= std::numeric_limits<std::uint32_t>::max()) {
+        put_decimal<std::uint32_t>(start, end, static_cast<std::uint32_t>(number), decimals, negative);
+    } else {
+        put_decimal<std::uint64_t>(start, end, number, decimals, negative);
+    }
 }
 
 /// False, for the number that it stands for is lost.
@@ -114,7 +128,8 @@ bool write_not_finite(char* field, int width, float value) {
     return write_text(field, width, {text.data(), end});
 }
 
-bool write_one_fixed(char* field, int width, int decimals, float value) {
+/// Inlined into the row and the lone value alike: as a call from the loop along a row, it makes printing 6 % dearer.
+[[gnu::always_inline]] inline bool write_one_fixed(char* field, int width, int decimals, float value) {
     const double scaled = std::abs(static_cast<double>(value)) * power_of_ten(decimals);
     if (!std::isless(scaled, 1e18)) return write_huge_fixed(field, width, decimals, value);
 
@@ -187,11 +202,14 @@ bool write_with_exponent(char* field, int width, int decimals, int before_point,
     return true;
 }
 
-/// Most single fields are 8 to 16 wide, which two overlapping words of blanks fill.
-void blank(char* fields, std::ptrdiff_t count) {
+/// Most single fields are 4 to 16 wide, which two overlapping words of blanks fill.
+[[gnu::always_inline]] inline void blank(char* fields, std::ptrdiff_t count) {
     if (count >= 8 && count <= 16) {
         std::memcpy(fields, &eight_blanks, 8);
         std::memcpy(fields + count - 8, &eight_blanks, 8);
+    } else if (count >= 4 && count < 8) {
+        std::memcpy(fields, &eight_blanks, 4);
+        std::memcpy(fields + count - 4, &eight_blanks, 4);
     } else {
         std::fill_n(fields, count, ' ');
     }
@@ -322,11 +340,26 @@ bool write_integer(char* field, int width, int least_digits, int value) {
     const int room = std::min(width - (value < 0 ? 1 : 0), highest_power);
     if (room < least_digits || static_cast<double>(digits) >= power_of_ten(room)) return write_asterisks(field, width);
 
+    blank(field, width);
     char* end = put_digits(field + width, digits, least_digits);
     end = put_all_digits(end, digits);
     if (value < 0) *--end = '-';
-    std::fill(field, end, ' ');
     return true;
+}
+
+bool write_fixed(char* field, int width, int decimals, float value) {
+    blank(field, width);
+    return write_one_fixed(field, width, decimals, value);
+}
+
+bool write_exponential(char* field, int width, int decimals, float value) {
+    blank(field, width);
+    return write_with_exponent(field, width, decimals, 0, value);
+}
+
+bool write_scientific(char* field, int width, int decimals, float value) {
+    blank(field, width);
+    return write_with_exponent(field, width, decimals, 1, value);
 }
 
 bool write_fixed(char* fields, int width, int decimals, std::span<const float> values) {

@@ -16,12 +16,15 @@ namespace morvandel {
 bool write_integer(char* field, int width, int least_digits, int value);
 
 /// `fW.D`
+bool write_fixed(char* field, int width, int decimals, float value);
 bool write_fixed(char* fields, int width, int decimals, std::span<const float> values);
 
 /// `eW.D`, as in 0.1500E+01
+bool write_exponential(char* field, int width, int decimals, float value);
 bool write_exponential(char* fields, int width, int decimals, std::span<const float> values);
 
 /// `esW.D`, as in 1.5000E+00
+bool write_scientific(char* field, int width, int decimals, float value);
 bool write_scientific(char* fields, int width, int decimals, std::span<const float> values);
 
 /// Blanks are ignored, and a field of nothing else is 0. False, with `value` as it was, when the text is no whole

@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/writing/output_file.h"
@@ -33,6 +34,10 @@ TEST(Fields, HoldRealNumbersToTheByte) {
         {"(f4.2)", 9.999f, "****"},
         {"(f5.0)", 0.4f, "   0."},
         {"(f25.1)", 0x1p70f, " 1180591620717411303424.0"},
+        {"(f12.0)", 0x1p32f - 256, " 4294967040."},  // digits on either side of what 32 bits hold
+        {"(f12.0)", 0x1p32f, " 4294967296."},
+        {"(f14.2)", 123456792.0f, "  123456792.00"},
+        {"(es18.10)", -1.5f, " -1.5000000000E+00"},
         {"(e10.5)", 1.5f, ".15000E+01"},
         {"(e11.5)", 1.5f, "0.15000E+01"},
         {"(e10.5)", -1.5f, "**********"},
@@ -115,6 +120,45 @@ TEST(Records, FollowTheLayoutsOfTheResultFiles) {
               "1\n" + std::string(4 + 73, ' ') + "A river" + std::string(20, ' ') + "12/31/2020     23: 5: 9");
     EXPECT_EQ(formatted(Format("('REACH ',i4,1x,i8,1x,f5.1,20e12.4)"), 1, 0, 12.05f, 1.5f, -2.25e-5f),
               "REACH    1        0  12.1  0.1500E+01 -0.2250E-04");
+}
+
+/// What `writer` wrote, and each number that it could not show with its kind, place and what stood before it.
+std::string written_by(RecordWriter& writer) {
+    std::ostringstream text;
+    text << writer.content();
+    for (const Misprint& misprint : writer.take_misprints()) {
+        text << (misprint.kind == Misprint::Kind::not_finite ? "not finite " : "too wide ") << misprint.line << ':'
+             << misprint.field << " after \"" << misprint.before << "\" of " << misprint.value << '\n';
+    }
+    return text.str();
+}
+
+/// A lone number takes a way of its own through the writer; it must give just what a row of numbers gives.
+TEST(Records, ShowLoneNumbersAsTheyShowRowsOfThem) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr std::array numbers{0.0f,  -0.0f,   0.0625f,   -1.5f, 2.675f,   999.9995f, 123456.78f, 1e9f,
+                                 1e30f, -1e-10f, 0x1p-149f, nan,   infinity, -infinity, 0.0015f,    16777217.0f};
+    const auto one_by_one = [&]<std::size_t... k>(RecordWriter & writer, const Format& format,
+                                                  std::index_sequence<k...>) {
+        writer.write(format, {Value(7), Value("CORN"), Value(numbers[k])...});
+    };
+    const char* const formats[] = {
+        "(i3,a4,*(f10.3))",
+        "(i3,a4,*(1x,f4.0,f3.1,f5.2,f7.3,f25.1))",
+        "(i3,a4,3f6.2/(2e10.3))",
+        "(i3,a4,2x,es16.7,e12.4,t30,f8.2/*(es9.2,1x,e8.3))",
+        "(i3,a4,4(e11.5,f9.4))",
+        "(i3,a4,(f12.4))",
+        "(i3,a4,' =',f6.1,'; ',es15.4,*(f13.6))",
+    };
+    for (const char* text : formats) {
+        const Format format(text);
+        RecordWriter alone;
+        RecordWriter in_a_row;
+        one_by_one(alone, format, std::make_index_sequence<numbers.size()>());
+        in_a_row.write(format, {Value(7), Value("CORN"), Value(std::span<const float>(numbers))});
+        EXPECT_EQ(written_by(alone), written_by(in_a_row)) << text;
+    }
 }
 
 TEST(Records, UnformattedOnesStandBetweenTheirLengths) {

@@ -51,6 +51,16 @@ int numbers_in(const Value& value) {
     throw std::logic_error("a value does not fit the kind of its field");
 }
 
+/// Fills the field of `number` as `field` says; false if it could not show it.
+bool write_real(const Edit& field, char* at, float number) {
+    switch (field.kind) {
+        case Edit::Kind::fixed: return write_fixed(at, field.width, field.digits, number);
+        case Edit::Kind::exponential: return write_exponential(at, field.width, field.digits, number);
+        case Edit::Kind::scientific: return write_scientific(at, field.width, field.digits, number);
+        default: mismatch();
+    }
+}
+
 /// Fills the fields of `numbers` as `field` says; false if one of them could not show its number.
 bool write_reals(const Edit& field, char* fields, std::span<const float> numbers) {
     switch (field.kind) {
@@ -66,7 +76,14 @@ bool write_reals(const Edit& field, char* fields, std::span<const float> numbers
 /// Takes the values one by one through the fields of a format.
 class RecordWriter::FieldWalk {
 public:
-    FieldWalk(RecordWriter& writer, const Format& format) : writer_(writer), format_(format) {}
+    FieldWalk(RecordWriter& writer, const Format& format) : writer_(writer), format_(format), edits_(format.edits()) {}
+
+    /// Real numbers, alone or in rows, are the commonest values, and are looked for first.
+    void take(const Value& value) {
+        if (const float* number = std::get_if<float>(&value.content)) return (*this)(*number);
+        if (const auto* numbers = std::get_if<std::span<const float>>(&value.content)) return (*this)(*numbers);
+        std::visit(*this, value.content);
+    }
 
     void operator()(int number) {
         const Edit& field = next_field();
@@ -78,10 +95,17 @@ public:
         }
     }
 
-    void operator()(float number) { (*this)(std::span<const float>(&number, 1)); }
+    void operator()(float number) {
+        const Edit& field = next_field();
+        char* const at = claim(field);
+        if (!write_real(field, at, number)) [[unlikely]] {
+            note_each(at, field.width, std::span(&number, 1));
+        }
+        ++writer_.fields_on_line_;
+    }
 
-    /// As many at a time as one edit serves.
-    void operator()(std::span<const float> numbers) {
+    /// As many at a time as one edit serves. Out of line, so that the loop along a long row keeps its registers.
+    [[gnu::noinline]] void operator()(std::span<const float> numbers) {
         while (!numbers.empty()) {
             const Edit& field = next_field();
             const std::size_t count = std::min(numbers.size(), static_cast<std::size_t>(uses_left_) + 1);
@@ -116,7 +140,7 @@ public:
     }
 
     void finish_part() {
-        const auto rest = std::span(format_.edits()).subspan(next_);
+        const auto rest = edits_.subspan(next_);
         if (uses_left_ == 0 && std::ranges::none_of(rest, &Edit::takes_value)) run_to_field();
     }
 
@@ -134,17 +158,17 @@ private:
         }
     }
 
-    char* claim(const Edit& field, std::size_t count = 1) {
+    [[gnu::always_inline]] char* claim(const Edit& field, std::size_t count = 1) {
         return writer_.claim(count * static_cast<std::size_t>(field.width));
     }
 
-    const Edit& next_field() {
+    [[gnu::always_inline]] const Edit& next_field() {
         if (uses_left_ == 0) {
             while (!run_to_field()) {
                 next_ = format_.restart();
                 if (!format_.restarts_on_same_record()) writer_.end_line();
             }
-            field_ = &format_.edits()[next_++];
+            field_ = &edits_[next_++];
             uses_left_ = field_->repeat;
         }
         --uses_left_;
@@ -152,10 +176,10 @@ private:
     }
 
     /// Carries out the edits before the next field; false if the format ends first.
-    bool run_to_field() {
-        const std::span<const Edit> edits = format_.edits();  // held apart from the characters that are written
-        for (; next_ < edits.size(); ++next_) {
-            const Edit& edit = edits[next_];
+    [[gnu::always_inline]] bool run_to_field() {
+        for (; next_ < edits_.size(); ++next_) {
+            const Edit& edit = edits_[next_];
+            if (edit.takes_value()) return true;
             const auto width = static_cast<std::size_t>(edit.width);
             switch (edit.kind) {
                 case Edit::Kind::literal: writer_.put(edit.literal); break;
@@ -164,7 +188,7 @@ private:
                 case Edit::Kind::new_record:
                     for (int n = 0; n < edit.repeat; ++n) writer_.end_line();
                     break;
-                default: return true;
+                default: break;
             }
         }
         return false;
@@ -172,6 +196,7 @@ private:
 
     RecordWriter& writer_;
     const Format& format_;
+    const std::span<const Edit> edits_;  ///< the format's, counted once
     std::size_t next_ = 0;
     const Edit* field_ = nullptr;
     int uses_left_ = 0;
@@ -179,13 +204,13 @@ private:
 
 void RecordWriter::write(const Format& format, Values values) {
     FieldWalk walk(*this, format);
-    for (const Value& value : values) std::visit(walk, value.content);
+    for (const Value& value : values) walk.take(value);
     walk.finish();
 }
 
 void RecordWriter::write_part(const Format& format, Values values) {
     FieldWalk walk(*this, format);
-    for (const Value& value : values) std::visit(walk, value.content);
+    for (const Value& value : values) walk.take(value);
     walk.finish_part();
 }
 
