@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -285,6 +287,80 @@ TEST(FixedColumns, ARowThatRestartsAtItsOneFieldReadsAsARowOfPairs) {
             EXPECT_EQ(one.position, all.position) << text << " " << count;
             EXPECT_EQ(quick, whole) << text << " " << count;
             EXPECT_EQ(quick_file.optional_line(), whole_file.optional_line()) << text << " " << count;
+        }
+    }
+}
+
+TEST(FixedColumns, ValuesAtKnownColumnsReadAsTheWalkReadsThem) {
+    // A format of one record has the column of each value worked out in advance. The same layout after a line to pass
+    // over has none, and walks its edits value by value: the two must read alike, to the bit and to the message.
+    struct Layout {
+        const char* edits;
+        std::size_t leading_integers;
+        std::size_t reals;
+        std::size_t trailing_integers;
+    };
+    const Layout layouts[] = {{"1x,i2,1x,i2,1x,f8.3,f12.5,1x,f6.2,i4", 2, 3, 1},
+                              {"2i3,2x,3f6.2", 2, 3, 0},
+                              {"t5,i2,t2,i3,'ab',f3.1,2x,e10.3,i5", 2, 2, 1},
+                              {"3f5.1", 0, 3, 0}};
+    const char* const lines[] = {"  4 18  140.000   3.14159    2.50   7",
+                                 "",
+                                 "  4",
+                                 "  4 18       ",
+                                 " 12 34  1,5   2.5,3.5   4.5 5.5 6.5",
+                                 "  1  2  0,340   1.5",
+                                 "xxxx12ab1.5  -1.5e2 1,2",
+                                 "  -7+12    -0.0  1.5D2 .   ",
+                                 " 1.5,2.5,3.5,4.5,5.5,6.5",
+                                 "  x 18  y",
+                                 "  4 1.  140"};
+    for (const Layout& layout : layouts) {
+        const std::size_t fields = layout.leading_integers + layout.reals + layout.trailing_integers;
+        const Format known(std::string("(") + layout.edits + ")");
+        const Format walked(std::string("(/,(") + layout.edits + "))");
+        ASSERT_FALSE(known.cells().empty()) << layout.edits;
+        ASSERT_TRUE(walked.cells().empty()) << layout.edits;
+        for (const char* line : lines) {
+            const std::string text = std::string(line) + "\n  3  4  5.5  6.5  7.5  8\nlast";
+            for (std::size_t count = 1; count <= fields + 2; ++count) {
+                const std::size_t first = std::min(count, layout.leading_integers);
+                const std::size_t middle = std::min(count - first, layout.reals);
+                const std::size_t last = count - first - middle;
+                struct Outcome {
+                    std::array<int, 8> integers{9, 9, 9, 9, 9, 9, 9, 9};
+                    std::array<float, 8> reals{9, 9, 9, 9, 9, 9, 9, 9};
+                    ReadResult result;
+                    std::string failure;
+                    std::optional<std::string> next;
+                };
+                const auto read = [&](const Format& format, const std::string& input, Outcome& outcome) {
+                    InputFile file("a", input);
+                    const std::span<int> integers(outcome.integers);
+                    try {
+                        outcome.result =
+                            file.probe_columns(format, integers.first(first), std::span(outcome.reals).first(middle),
+                                               integers.subspan(first, last));
+                    } catch (const std::logic_error& error) {
+                        outcome.failure = error.what();
+                    }
+                    outcome.next = file.optional_line();
+                };
+                Outcome quick;
+                Outcome whole;
+                read(known, text, quick);
+                read(walked, "pass over\n" + text, whole);
+                const std::string where = std::string(layout.edits) + " | " + line + " | " + std::to_string(count);
+                EXPECT_EQ(quick.failure, whole.failure) << where;
+                EXPECT_EQ(quick.result.status, whole.result.status) << where;
+                EXPECT_STREQ(quick.result.expected, whole.result.expected) << where;
+                EXPECT_EQ(quick.result.found, whole.result.found) << where;
+                EXPECT_EQ(quick.result.position, whole.result.position) << where;
+                EXPECT_EQ(quick.integers, whole.integers) << where;
+                using Bits = std::array<std::uint32_t, 8>;
+                EXPECT_EQ(std::bit_cast<Bits>(quick.reals), std::bit_cast<Bits>(whole.reals)) << where;
+                EXPECT_EQ(quick.next, whole.next) << where;
+            }
         }
     }
 }

@@ -176,6 +176,7 @@ public:
     FixedColumnReader(LineReader& lines, const Format& format)
         : lines_(lines), format_(format), fields_(format.fields()) {
         next_line();
+        if (has_line_) cells_ = format.cells();
     }
 
     template <class Number>
@@ -202,6 +203,7 @@ public:
         if (decimal_comma_) return ReadStatus::bad_value;
         text_ = text_.substr(0, comma);  // it ends the number early
         column_ = start_ + comma + 1;
+        cells_ = {};  // and moves the values after it
         return store(target, text_, field_->digits) ? ReadStatus::ok : ReadStatus::bad_value;
     }
 
@@ -255,6 +257,14 @@ private:
     }
 
     bool next_field() {
+        if (next_cell_ < cells_.size()) {
+            const Cell& cell = cells_[next_cell_++];
+            column_ = cell.start;
+            next_ = cell.field + 1;
+            field_ = &fields_[cell.field];
+            uses_left_ = cell.uses_left;
+            return true;
+        }
         if (uses_left_ == 0) {
             if (next_ < fields_.size()) {
                 move(fields_[next_].before);
@@ -285,6 +295,8 @@ private:
     LineReader& lines_;
     const Format& format_;
     std::span<const ValueField> fields_;  ///< of the format
+    std::span<const Cell> cells_;         ///< of the format, while the values stand in them
+    std::size_t next_cell_ = 0;
     std::string_view line_;
     bool has_line_ = false;
     std::size_t column_ = 0;  ///< from 0
