@@ -365,6 +365,30 @@ TEST(FixedColumns, ValuesAtKnownColumnsReadAsTheWalkReadsThem) {
     }
 }
 
+TEST(FixedColumns, TellABlankFieldFromOneWithADigitAnywhereInIt) {
+    // Blank fields are found a word at a time, and what follows a field on its line must not count.
+    for (int width = 1; width <= 17; ++width) {
+        const Format real(std::string("(f") + std::to_string(width) + ".0)");
+        const Format whole(std::string("(i") + std::to_string(width) + ")");
+        for (const std::string after : {"", "9", "99999999"}) {
+            const std::string blank(static_cast<std::size_t>(width), ' ');
+            float value = 5;
+            InputFile("a", blank + after).columns(real, "a value", value);
+            EXPECT_EQ(value, 0) << width << " '" << after << "'";
+            for (int at = 0; at < width; ++at) {
+                std::string field = blank;
+                field[static_cast<std::size_t>(at)] = '7';
+                value = 5;
+                int number = 5;
+                InputFile("a", field + after).columns(real, "a value", value);
+                InputFile("a", field + after).columns(whole, "a value", number);
+                EXPECT_EQ(value, 7) << width << " " << at << " '" << after << "'";
+                EXPECT_EQ(number, 7) << width << " " << at << " '" << after << "'";
+            }
+        }
+    }
+}
+
 TEST(FixedColumns, TakeACommaBetweenTheDigitsOfANumberForItsPoint) {
     const Format fertiliser("(i4,1x,a8,2f8.3)");
     const std::string line = "   2 AmNitr     0,340   0.100";

@@ -1,6 +1,9 @@
 #include "records/reading/record_reader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <type_traits>
@@ -191,7 +194,7 @@ public:
         }
         cut(static_cast<std::size_t>(field_->width));
         decimal_comma_ = false;
-        if (text_.empty()) {  // past the end of the line, as a row of layers often is
+        if (text_.empty() || cut_is_blank()) {  // past the end of the line, as a row of layers often is
             target = 0;
             return ReadStatus::ok;
         }
@@ -240,6 +243,28 @@ private:
             return false;
         }
         return field.substr(0, comma).find_first_not_of(" +-0123456789") == std::string_view::npos;
+    }
+
+    /// True if the field last cut is known to hold blanks only, as most fields of a sparse line do: a word at a time,
+    /// where the line goes on far enough, so that a field of up to sixteen characters takes one test or two. False
+    /// leaves the question to the number's reader.
+    bool cut_is_blank() const {
+        if constexpr (std::endian::native == std::endian::little) {
+            const std::size_t size = text_.size();
+            const auto room = static_cast<std::size_t>(line_.data() + line_.size() - text_.data());
+            std::uint64_t word = 0;
+            if (size < 8 && room >= 8) {
+                std::memcpy(&word, text_.data(), 8);
+                return (word ^ eight_blanks) << (8 * (8 - size)) == 0;  // the characters after the field drop out
+            }
+            if (size >= 8 && size <= 16) {
+                std::memcpy(&word, text_.data(), 8);
+                if (word != eight_blanks) return false;
+                std::memcpy(&word, text_.data() + size - 8, 8);
+                return word == eight_blanks;
+            }
+        }
+        return false;
     }
 
     void next_line() {
