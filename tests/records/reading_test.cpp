@@ -362,6 +362,20 @@ TEST(FixedColumns, ValuesAtKnownColumnsReadAsTheWalkReadsThem) {
                 EXPECT_EQ(quick.next, whole.next) << where;
             }
         }
+
+        // Where the file has ended, no value stands anywhere.
+        for (const char* ended : {"", "read already\n"}) {
+            InputFile file("a", ended);
+            if (*ended != '\0') file.optional_line();
+            std::array<int, 2> integers{9, 9};
+            std::array<float, 3> reals{9, 9, 9};
+            const ReadResult result = file.probe_columns(known, std::span(integers).first(layout.leading_integers),
+                                                         std::span(reals).first(layout.reals));
+            EXPECT_EQ(result.status, ReadStatus::end_of_file) << layout.edits << " | " << ended;
+            EXPECT_EQ(result.position, 0U) << layout.edits << " | " << ended;
+            EXPECT_EQ(integers, (std::array<int, 2>{9, 9})) << layout.edits << " | " << ended;
+            EXPECT_EQ(reals, (std::array<float, 3>{9, 9, 9})) << layout.edits << " | " << ended;
+        }
     }
 }
 

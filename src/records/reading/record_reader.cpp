@@ -194,7 +194,7 @@ public:
         }
         cut(static_cast<std::size_t>(field_->width));
         decimal_comma_ = false;
-        if (text_.empty() || cut_is_blank()) {  // past the end of the line, as a row of layers often is
+        if (text_.empty() || cut_is_blank()) {  // blank, or past the end of the line, as a row of layers often is
             target = 0;
             return ReadStatus::ok;
         }
