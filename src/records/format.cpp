@@ -134,6 +134,25 @@ void add_move(Moves& moves, const Edit& edit) {
     }
 }
 
+/// The cells of `fields`, with `at_end` after them; empty unless they fill one record with fields of known widths.
+std::vector<Cell> cells_of(const std::vector<ValueField>& fields, const Moves& at_end) {
+    const auto fixed = [](const ValueField& field) {
+        return field.before.new_records == 0 && field.repeat > 0 && (field.width > 0 || field.kind != Edit::Kind::text);
+    };
+    if (at_end.new_records > 0 || !std::all_of(fields.begin(), fields.end(), fixed)) return {};
+    std::vector<Cell> cells;
+    std::size_t column = 0;
+    for (std::size_t n = 0; n < fields.size(); ++n) {
+        const ValueField& field = fields[n];
+        column = field.before.to_column ? field.before.columns : column + field.before.columns;
+        for (int use = 1; use <= field.repeat; ++use) {
+            cells.push_back({column, n, field.repeat - use});
+            column += static_cast<std::size_t>(field.width);
+        }
+    }
+    return cells;
+}
+
 }  // namespace
 
 Format::Format(std::string_view text) {
@@ -152,6 +171,7 @@ Format::Format(std::string_view text) {
         }
     }
     at_end_ = moves;
+    cells_ = cells_of(fields_, at_end_);
     const auto first = edits_.begin() + static_cast<std::ptrdiff_t>(restart_);
     restart_takes_value_ = std::any_of(first, edits_.end(), [](const Edit& edit) { return edit.takes_value(); });
     const auto real_or_blank = [](const Edit& edit) {

@@ -36,6 +36,13 @@ struct ValueField {
     int digits = 0;
 };
 
+/// A value of a format that fills a single record, at the columns that it always has there.
+struct Cell {
+    std::size_t start = 0;  ///< column, from 0
+    std::size_t field = 0;  ///< of the format's fields
+    int uses_left = 0;      ///< of that field after this value
+};
+
 /// The layout of a text record in standard edit descriptors, such as "(a4,i5,1x,66f10.3)".
 ///
 /// Known are `iW`, `iW.M`, `fW.D`, `eW.D`, `esW.D`, `a`, `aW`, `Nx`, `tN`, `/`, literals, repeat counts and groups.
@@ -54,6 +61,10 @@ public:
 
     /// The edits that take values, in order: what a reader walks.
     const std::vector<ValueField>& fields() const { return fields_; }
+
+    /// Where each value of a first pass over `fields` stands, when the format fills a single record and every field has
+    /// its width; empty otherwise. A comma that ends a number early moves the values after it.
+    const std::vector<Cell>& cells() const { return cells_; }
 
     /// The moves after the last field.
     const Moves& moves_at_end() const { return at_end_; }
@@ -78,6 +89,7 @@ private:
 
     std::vector<Edit> edits_;  ///< with the groups written out
     std::vector<ValueField> fields_;
+    std::vector<Cell> cells_;
     Moves at_end_;
     Moves to_restart_;
     std::size_t restart_ = 0;

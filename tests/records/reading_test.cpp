@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -285,6 +287,118 @@ TEST(FixedColumns, ARowThatRestartsAtItsOneFieldReadsAsARowOfPairs) {
             EXPECT_EQ(one.position, all.position) << text << " " << count;
             EXPECT_EQ(quick, whole) << text << " " << count;
             EXPECT_EQ(quick_file.optional_line(), whole_file.optional_line()) << text << " " << count;
+        }
+    }
+}
+
+TEST(FixedColumns, ValuesAtKnownColumnsReadAsTheWalkReadsThem) {
+    // A format of one record has the column of each value worked out in advance. The same layout after a line to pass
+    // over has none, and walks its edits value by value: the two must read alike, to the bit and to the message.
+    struct Layout {
+        const char* edits;
+        std::size_t leading_integers;
+        std::size_t reals;
+        std::size_t trailing_integers;
+    };
+    const Layout layouts[] = {{"1x,i2,1x,i2,1x,f8.3,f12.5,1x,f6.2,i4", 2, 3, 1},
+                              {"2i3,2x,3f6.2", 2, 3, 0},
+                              {"t5,i2,t2,i3,'ab',f3.1,2x,e10.3,i5", 2, 2, 1},
+                              {"3f5.1", 0, 3, 0}};
+    const char* const lines[] = {"  4 18  140.000   3.14159    2.50   7",
+                                 "",
+                                 "  4",
+                                 "  4 18       ",
+                                 " 12 34  1,5   2.5,3.5   4.5 5.5 6.5",
+                                 "  1  2  0,340   1.5",
+                                 "xxxx12ab1.5  -1.5e2 1,2",
+                                 "  -7+12    -0.0  1.5D2 .   ",
+                                 " 1.5,2.5,3.5,4.5,5.5,6.5",
+                                 "  x 18  y",
+                                 "  4 1.  140"};
+    for (const Layout& layout : layouts) {
+        const std::size_t fields = layout.leading_integers + layout.reals + layout.trailing_integers;
+        const Format known(std::string("(") + layout.edits + ")");
+        const Format walked(std::string("(/,(") + layout.edits + "))");
+        ASSERT_FALSE(known.cells().empty()) << layout.edits;
+        ASSERT_TRUE(walked.cells().empty()) << layout.edits;
+        for (const char* line : lines) {
+            const std::string text = std::string(line) + "\n  3  4  5.5  6.5  7.5  8\nlast";
+            for (std::size_t count = 1; count <= fields + 2; ++count) {
+                const std::size_t first = std::min(count, layout.leading_integers);
+                const std::size_t middle = std::min(count - first, layout.reals);
+                const std::size_t last = count - first - middle;
+                struct Outcome {
+                    std::array<int, 8> integers{9, 9, 9, 9, 9, 9, 9, 9};
+                    std::array<float, 8> reals{9, 9, 9, 9, 9, 9, 9, 9};
+                    ReadResult result;
+                    std::string failure;
+                    std::optional<std::string> next;
+                };
+                const auto read = [&](const Format& format, const std::string& input, Outcome& outcome) {
+                    InputFile file("a", input);
+                    const std::span<int> integers(outcome.integers);
+                    try {
+                        outcome.result =
+                            file.probe_columns(format, integers.first(first), std::span(outcome.reals).first(middle),
+                                               integers.subspan(first, last));
+                    } catch (const std::logic_error& error) {
+                        outcome.failure = error.what();
+                    }
+                    outcome.next = file.optional_line();
+                };
+                Outcome quick;
+                Outcome whole;
+                read(known, text, quick);
+                read(walked, "pass over\n" + text, whole);
+                const std::string where = std::string(layout.edits) + " | " + line + " | " + std::to_string(count);
+                EXPECT_EQ(quick.failure, whole.failure) << where;
+                EXPECT_EQ(quick.result.status, whole.result.status) << where;
+                EXPECT_STREQ(quick.result.expected, whole.result.expected) << where;
+                EXPECT_EQ(quick.result.found, whole.result.found) << where;
+                EXPECT_EQ(quick.result.position, whole.result.position) << where;
+                EXPECT_EQ(quick.integers, whole.integers) << where;
+                using Bits = std::array<std::uint32_t, 8>;
+                EXPECT_EQ(std::bit_cast<Bits>(quick.reals), std::bit_cast<Bits>(whole.reals)) << where;
+                EXPECT_EQ(quick.next, whole.next) << where;
+            }
+        }
+
+        // Where the file has ended, no value stands anywhere.
+        for (const char* ended : {"", "read already\n"}) {
+            InputFile file("a", ended);
+            if (*ended != '\0') file.optional_line();
+            std::array<int, 2> integers{9, 9};
+            std::array<float, 3> reals{9, 9, 9};
+            const ReadResult result = file.probe_columns(known, std::span(integers).first(layout.leading_integers),
+                                                         std::span(reals).first(layout.reals));
+            EXPECT_EQ(result.status, ReadStatus::end_of_file) << layout.edits << " | " << ended;
+            EXPECT_EQ(result.position, 0U) << layout.edits << " | " << ended;
+            EXPECT_EQ(integers, (std::array<int, 2>{9, 9})) << layout.edits << " | " << ended;
+            EXPECT_EQ(reals, (std::array<float, 3>{9, 9, 9})) << layout.edits << " | " << ended;
+        }
+    }
+}
+
+TEST(FixedColumns, TellABlankFieldFromOneWithADigitAnywhereInIt) {
+    // Blank fields are found a word at a time, and what follows a field on its line must not count.
+    for (int width = 1; width <= 17; ++width) {
+        const Format real(std::string("(f") + std::to_string(width) + ".0)");
+        const Format whole(std::string("(i") + std::to_string(width) + ")");
+        for (const std::string after : {"", "9", "99999999"}) {
+            const std::string blank(static_cast<std::size_t>(width), ' ');
+            float value = 5;
+            InputFile("a", blank + after).columns(real, "a value", value);
+            EXPECT_EQ(value, 0) << width << " '" << after << "'";
+            for (int at = 0; at < width; ++at) {
+                std::string field = blank;
+                field[static_cast<std::size_t>(at)] = '7';
+                value = 5;
+                int number = 5;
+                InputFile("a", field + after).columns(real, "a value", value);
+                InputFile("a", field + after).columns(whole, "a value", number);
+                EXPECT_EQ(value, 7) << width << " " << at << " '" << after << "'";
+                EXPECT_EQ(number, 7) << width << " " << at << " '" << after << "'";
+            }
         }
     }
 }

@@ -1,6 +1,9 @@
 #include "records/reading/record_reader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <type_traits>
@@ -176,6 +179,7 @@ public:
     FixedColumnReader(LineReader& lines, const Format& format)
         : lines_(lines), format_(format), fields_(format.fields()) {
         next_line();
+        if (has_line_) cells_ = format.cells();
     }
 
     template <class Number>
@@ -190,7 +194,7 @@ public:
         }
         cut(static_cast<std::size_t>(field_->width));
         decimal_comma_ = false;
-        if (text_.empty()) {  // past the end of the line, as a row of layers often is
+        if (text_.empty() || cut_is_blank()) {  // blank, or past the end of the line, as a row of layers often is
             target = 0;
             return ReadStatus::ok;
         }
@@ -202,6 +206,7 @@ public:
         if (decimal_comma_) return ReadStatus::bad_value;
         text_ = text_.substr(0, comma);  // it ends the number early
         column_ = start_ + comma + 1;
+        cells_ = {};  // and moves the values after it
         return store(target, text_, field_->digits) ? ReadStatus::ok : ReadStatus::bad_value;
     }
 
@@ -240,6 +245,28 @@ private:
         return field.substr(0, comma).find_first_not_of(" +-0123456789") == std::string_view::npos;
     }
 
+    /// True if the field last cut is known to hold blanks only, as most fields of a sparse line do: a word at a time,
+    /// where the line goes on far enough, so that a field of up to sixteen characters takes one test or two. False
+    /// leaves the question to the number's reader.
+    bool cut_is_blank() const {
+        if constexpr (std::endian::native == std::endian::little) {
+            const std::size_t size = text_.size();
+            const auto room = static_cast<std::size_t>(line_.data() + line_.size() - text_.data());
+            std::uint64_t word = 0;
+            if (size < 8 && room >= 8) {
+                std::memcpy(&word, text_.data(), 8);
+                return (word ^ eight_blanks) << (8 * (8 - size)) == 0;  // the characters after the field drop out
+            }
+            if (size >= 8 && size <= 16) {
+                std::memcpy(&word, text_.data(), 8);
+                if (word != eight_blanks) return false;
+                std::memcpy(&word, text_.data() + size - 8, 8);
+                return word == eight_blanks;
+            }
+        }
+        return false;
+    }
+
     void next_line() {
         const std::optional<std::string_view> line = lines_.next();
         has_line_ = line.has_value();
@@ -255,6 +282,14 @@ private:
     }
 
     bool next_field() {
+        if (next_cell_ < cells_.size()) {
+            const Cell& cell = cells_[next_cell_++];
+            column_ = cell.start;
+            next_ = cell.field + 1;
+            field_ = &fields_[cell.field];
+            uses_left_ = cell.uses_left;
+            return true;
+        }
         if (uses_left_ == 0) {
             if (next_ < fields_.size()) {
                 move(fields_[next_].before);
@@ -285,6 +320,8 @@ private:
     LineReader& lines_;
     const Format& format_;
     std::span<const ValueField> fields_;  ///< of the format
+    std::span<const Cell> cells_;         ///< of the format, while the values stand in them
+    std::size_t next_cell_ = 0;
     std::string_view line_;
     bool has_line_ = false;
     std::size_t column_ = 0;  ///< from 0
