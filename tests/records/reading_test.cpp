@@ -468,6 +468,14 @@ TEST_F(Folder, NeverCreatesAMissingFileAndKeepsOutputsApartFromInputs) {
     folder.reserve_for_output({"./A.rte"});
     EXPECT_EQ(error_of([&] { folder.open(missing); }),
               "basin.fig:12: error: \"a.rte\" is also named as a file that the run writes");
+    for (const std::string name : {"A.RTE", "a.Rte", "./a.rte", "s/../A.rte", "./s/.././a.RTE"}) {
+        EXPECT_EQ(error_of([&] { folder.open_optional({name}); }),
+                  "morvandel: error: " + in_quotes(name) + " is also named as a file that the run writes");
+        EXPECT_THROW(folder.reserve_for_output({name}), Error) << name;
+    }
+    for (const std::string name : {"a.rt", "a.rtf", "b.rte", "a.rte2", "s/a.rte", "../a.rte", ".a.rte"}) {
+        EXPECT_TRUE(folder.open_optional({name}).at_end()) << name;
+    }
 }
 
 }  // namespace

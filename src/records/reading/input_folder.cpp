@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -17,6 +18,10 @@ namespace {
 std::string plain(const std::string& name) {
     if (name.find('/') == std::string::npos) return caps(name);
     return std::filesystem::path(caps(name)).lexically_normal().string();
+}
+
+char in_lower_case(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 std::string cannot_open(const FileName& file) {
@@ -87,8 +92,33 @@ void InputFolder::reserve_for_output(const FileName& file) {
     reserved_.insert(plain(file.name));
 }
 
+// A letter and its capital differ only in the bit of 32, so the hash leaves that bit out, eight characters at a time.
+std::size_t InputFolder::Caseless::operator()(std::string_view name) const noexcept {
+    constexpr std::uint64_t case_bits = 0x2020202020202020;
+    constexpr std::uint64_t prime = 1'099'511'628'211;
+    std::uint64_t hash = name.size();
+    for (; name.size() >= 8; name.remove_prefix(8)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data(), 8);
+        hash = (hash ^ (word | case_bits)) * prime;
+    }
+    for (const char c : name) hash = (hash ^ (static_cast<unsigned char>(c) | 0x20U)) * prime;
+    return hash ^ (hash >> 32);
+}
+
+bool InputFolder::Caseless::operator()(std::string_view one, std::string_view other) const noexcept {
+    return std::ranges::equal(one, other, [](char a, char b) { return in_lower_case(a) == in_lower_case(b); });
+}
+
+// Without a folder in it, a name's `plain` form is the name in lower case and without blanks around it, which the set
+// compares as it is.
+bool InputFolder::is_reserved(const std::string& name) const {
+    if (name.find('/') != std::string::npos) return reserved_.contains(plain(name));
+    return reserved_.contains(trimmed(name));
+}
+
 void InputFolder::require_not_reserved(const FileName& file) const {
-    if (reserved_.contains(plain(file.name))) {
+    if (is_reserved(file.name)) {
         throw Error(file.named_at, in_quotes(file.name) + " is also named as a file that the run writes");
     }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -40,11 +41,20 @@ public:
     void require_not_reserved(const FileName& file) const;
 
 private:
+    /// Names that differ only in capitals are one. The names kept are in lower case, so a name looked up need not be.
+    struct Caseless {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept;
+        bool operator()(std::string_view one, std::string_view other) const noexcept;
+    };
+
     /// Empty, with `errno` set, if the file cannot be opened.
     std::optional<LineReader> try_open(const FileName& file) const;
 
+    bool is_reserved(const std::string& name) const;
+
     std::string prefix_;
-    std::unordered_set<std::string> reserved_;  ///< in their `plain` form; each open looks among them
+    std::unordered_set<std::string, Caseless, Caseless> reserved_;  ///< in their `plain` form; each open looks here
     std::unordered_multimap<std::string, InputFile> kept_;
     std::shared_ptr<Warnings> warnings_ = std::make_shared<Warnings>();  ///< of the files opened here
 };
