@@ -411,6 +411,8 @@ TEST_F(Folder, HandsOnAKeptFileAtItsFirstLineInsteadOfReadingItAgain) {
     InputFile again = folder.open_again({"s1.sub"});
     EXPECT_EQ(again.integer("A"), 1);
     EXPECT_EQ(again.location().line, 1);
+    EXPECT_EQ(again.integer("B"), 2) << "the whole text, in a block of its own size";
+    EXPECT_TRUE(again.at_end());
     EXPECT_EQ(error_of([&] {
                   folder.open_again({"s1.sub", {"basin.fig", 3}});
               }),

@@ -70,6 +70,9 @@ public:
     void step_back() { lines_.step_back(); }
     void rewind() { lines_.rewind(); }
     bool in_memory() const { return lines_.in_memory(); }
+
+    /// Gives back the memory that a file held in memory does not fill, for a file that is kept a while.
+    void shrink_to_fit() { lines_.shrink_to_fit(); }
     bool at_end();
 
     // Free format

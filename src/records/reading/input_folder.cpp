@@ -1,7 +1,6 @@
 #include "records/reading/input_folder.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -30,18 +29,18 @@ std::string cannot_open(const FileName& file) {
 }
 
 /// A file is read from its start with one read of a fixed size. A short read of a file that can be read at an offset
-/// is its end, so a small file takes three system calls (open, read, close) and memory of its own size. A pipe, which
-/// cannot be read at an offset, and a file that fills the read are read as a stream from their start. (A file that the
-/// system makes up as it is read, like those under /proc, may give less than it has: it is no input of a basin.)
+/// is its end, so a small file takes three system calls (open, read, close) and one block of memory, in which it is
+/// read. A pipe, which cannot be read at an offset, and a file that fills the read are read as a stream from their
+/// start. (A file that the system makes up as it is read, like those under /proc, may give less than it has: it is no
+/// input of a basin.)
 std::optional<LineReader> read_lines(const std::string& path, const std::string& name) {
     const int descriptor = ::open(path.c_str(), O_RDONLY);
     if (descriptor < 0) return std::nullopt;
-    std::array<char, LineReader::stream_buffer> start;
-    const ssize_t got = ::pread(descriptor, start.data(), start.size(), 0);
-    if (got >= 0 && static_cast<std::size_t>(got) < start.size()) {
+    constexpr std::size_t block = LineReader::stream_buffer;
+    auto text = std::make_unique_for_overwrite<char[]>(block);
+    const ssize_t got = ::pread(descriptor, text.get(), block, 0);
+    if (got >= 0 && static_cast<std::size_t>(got) < block) {
         ::close(descriptor);
-        auto text = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(got));
-        std::copy_n(start.data(), got, text.get());
         return LineReader(name, std::move(text), static_cast<std::size_t>(got));
     }
     Stream stream(fdopen(descriptor, "rb"));
@@ -76,6 +75,7 @@ InputFile InputFolder::open_optional(const FileName& file) const {
 void InputFolder::keep(const FileName& file, InputFile&& read) {
     if (!read.in_memory()) return;
     read.rewind();
+    read.shrink_to_fit();
     kept_.emplace(file.name, std::move(read));
 }
 
