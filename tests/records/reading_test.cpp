@@ -332,6 +332,18 @@ TEST(InputErrors, SayWhereWhatWasExpectedAndWhatWasFound) {
               }),
               "a:4: error: expected at least 0 for SNOEB of band 3, found -1");
     EXPECT_NO_THROW(require_each({"a", 4}, "SNOEB", std::array<float, 2>{0, 1e30f}, at_least(0), "band"));
+
+    InputFile file("b", "title\n0.5\n");
+    file.skip_title();
+    EXPECT_EQ(require_range(file, "X", file.real("X"), any_share), 0.5f);
+    EXPECT_EQ(error_of([&] {
+                  require_each(file, "SNOEB", std::array<float, 2>{0, -1}, at_least(0), "band");
+              }),
+              "b:2: error: expected at least 0 for SNOEB of band 2, found -1")
+        << "at the line last read of the file";
+    EXPECT_EQ(error_of([&] { require_range(file, "N", 7, 1, 5); }), "b:2: error: expected 1 to 5 for N, found 7");
+    EXPECT_EQ(error_of([&] { require_range(file, "X", std::nanf(""), any_share); }),
+              "b:2: error: expected 0 to 1 for X, found nan");
     EXPECT_EQ(error_of([] {
                   Four values{};
                   InputFile("a", "  1.  x2").columns(Format("(4f4.0)"), "SOL_K", values);

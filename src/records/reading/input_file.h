@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -205,5 +206,23 @@ float require_range(const Location& where, std::string_view label, float value, 
 /// Fails at `where` at the first of `values`, the fields of a row, that `range` does not hold: "SNOEB of band 3".
 void require_each(const Location& where, std::string_view label, std::span<const float> values, Range range,
                   std::string_view field);
+
+// The same at the line last read of `file`, whose place is only made for the error.
+
+inline int require_range(const InputFile& file, std::string_view label, int value, int lowest, int highest) {
+    if (value >= lowest && value <= highest) return value;
+    return require_range(file.location(), label, value, lowest, highest);
+}
+
+inline float require_range(const InputFile& file, std::string_view label, float value, Range range) {
+    if (range.holds(value)) return value;
+    return require_range(file.location(), label, value, range);
+}
+
+inline void require_each(const InputFile& file, std::string_view label, std::span<const float> values, Range range,
+                         std::string_view field) {
+    const auto held = [range](float value) { return range.holds(value); };
+    if (!std::ranges::all_of(values, held)) require_each(file.location(), label, values, range, field);
+}
 
 }  // namespace morvandel
