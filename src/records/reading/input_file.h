@@ -197,11 +197,25 @@ private:
     std::shared_ptr<Warnings> warnings_ = std::make_shared<Warnings>();
 };
 
+/// Fails at `where` for a `value` that does not lie from `lowest` to `highest`.
+[[noreturn]] void refuse_outside(const Location& where, std::string_view label, int value, int lowest, int highest);
+
+/// Fails at `where` for a `value` that `range` does not hold.
+[[noreturn]] void refuse_outside(const Location& where, std::string_view label, float value, Range range);
+
 /// Returns `value`, or fails at `where` if it does not lie from `lowest` to `highest`.
-int require_range(const Location& where, std::string_view label, int value, int lowest, int highest);
+inline int require_range(const Location& where, std::string_view label, int value, int lowest, int highest) {
+    if (value < lowest || value > highest) [[unlikely]]
+        refuse_outside(where, label, value, lowest, highest);
+    return value;
+}
 
 /// Returns `value`, or fails at `where` if `range` does not hold it.
-float require_range(const Location& where, std::string_view label, float value, Range range);
+inline float require_range(const Location& where, std::string_view label, float value, Range range) {
+    if (!range.holds(value)) [[unlikely]]
+        refuse_outside(where, label, value, range);
+    return value;
+}
 
 /// Fails at `where` at the first of `values`, the fields of a row, that `range` does not hold: "SNOEB of band 3".
 void require_each(const Location& where, std::string_view label, std::span<const float> values, Range range,
@@ -210,13 +224,15 @@ void require_each(const Location& where, std::string_view label, std::span<const
 // The same at the line last read of `file`, whose place is only made for the error.
 
 inline int require_range(const InputFile& file, std::string_view label, int value, int lowest, int highest) {
-    if (value >= lowest && value <= highest) return value;
-    return require_range(file.location(), label, value, lowest, highest);
+    if (value < lowest || value > highest) [[unlikely]]
+        refuse_outside(file.location(), label, value, lowest, highest);
+    return value;
 }
 
 inline float require_range(const InputFile& file, std::string_view label, float value, Range range) {
-    if (range.holds(value)) return value;
-    return require_range(file.location(), label, value, range);
+    if (!range.holds(value)) [[unlikely]]
+        refuse_outside(file.location(), label, value, range);
+    return value;
 }
 
 inline void require_each(const InputFile& file, std::string_view label, std::span<const float> values, Range range,
