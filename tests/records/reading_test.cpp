@@ -6,12 +6,15 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <span>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 #include "records/number_fields.h"
 #include "records/plain_number.h"
@@ -430,6 +433,28 @@ TEST_F(Folder, HandsOnAKeptFileAtItsFirstLineInsteadOfReadingItAgain) {
               }),
               "basin.fig:3: error: cannot open \"s1.sub\": No such file or directory")
         << "a kept file is handed on once";
+}
+
+TEST_F(Folder, ClosesTheFilesThatItReadAndNoOther) {
+    const auto open_descriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    };
+    const auto is_open = [](int descriptor) { return fcntl(descriptor, F_GETFD) != -1; };
+    constexpr int files = 300;
+    for (int n = 1; n <= files; ++n) std::ofstream(path + "/" + std::to_string(n) + ".hru") << n;
+    const auto before = open_descriptors();
+    std::vector<int> others;  // opened by others between the reads, so that the folder's descriptors leave gaps
+    {
+        const InputFolder reader{path};
+        for (int n = 1; n <= files; ++n) {
+            if (n % 40 == 7) others.push_back(::open(path.c_str(), O_RDONLY));
+            if (n % 90 == 0) ::close(others[others.size() / 2]), others.erase(others.begin() + others.size() / 2);
+            EXPECT_EQ(reader.open({std::to_string(n) + ".hru"}).integer("N"), n);
+        }
+    }
+    for (const int descriptor : others) EXPECT_TRUE(is_open(descriptor)) << descriptor;
+    EXPECT_EQ(open_descriptors(), before + std::ssize(others));
+    for (const int descriptor : others) ::close(descriptor);
 }
 
 TEST_F(Folder, PassesOverAByteOrderMarkAtTheStart) {

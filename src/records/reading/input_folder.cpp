@@ -28,33 +28,23 @@ std::string cannot_open(const FileName& file) {
     return "cannot open " + in_quotes(file.name) + ": " + reason;
 }
 
-/// A file is read from its start with one read of a fixed size. A short read of a file that can be read at an offset
-/// is its end, so a small file takes three system calls (open, read, close) and one block of memory, in which it is
-/// read. A pipe, which cannot be read at an offset, and a file that fills the read are read as a stream from their
-/// start. (A file that the system makes up as it is read, like those under /proc, may give less than it has: it is no
-/// input of a basin.)
-std::optional<LineReader> read_lines(const std::string& path, const std::string& name) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY);
-    if (descriptor < 0) return std::nullopt;
-    constexpr std::size_t block = LineReader::stream_buffer;
-    auto text = std::make_unique_for_overwrite<char[]>(block);
-    const ssize_t got = ::pread(descriptor, text.get(), block, 0);
-    if (got >= 0 && static_cast<std::size_t>(got) < block) {
-        ::close(descriptor);
-        return LineReader(name, std::move(text), static_cast<std::size_t>(got));
-    }
-    Stream stream(fdopen(descriptor, "rb"));
-    if (!stream) {
-        const int reason = errno;
-        ::close(descriptor);
-        errno = reason;
-        return std::nullopt;
-    }
-    std::setvbuf(stream.get(), nullptr, _IONBF, 0);
-    return LineReader(name, std::move(stream));
+/// Closes the descriptors from `first` to `last`.
+void close_run(int first, int last) {
+#ifdef CLOSE_RANGE_UNSHARE  // where the system has a call for it
+    if (::close_range(static_cast<unsigned>(first), static_cast<unsigned>(last), 0) == 0) return;
+#endif
+    for (int descriptor = first; descriptor <= last; ++descriptor) ::close(descriptor);
 }
 
 }  // namespace
+
+void InputFolder::ReadFiles::close_all() {
+    for (std::size_t start = 0, end = 0; start < count_; start = end) {
+        for (end = start + 1; end < count_ && held_[end] == held_[end - 1] + 1;) ++end;
+        close_run(held_[start], held_[end - 1]);
+    }
+    count_ = 0;
+}
 
 InputFile InputFolder::open(const FileName& file) const {
     if (file.blank()) throw Error(file.named_at, "expected a file name, found a blank field");
@@ -121,6 +111,32 @@ void InputFolder::require_not_reserved(const FileName& file) const {
     if (is_reserved(file.name)) {
         throw Error(file.named_at, in_quotes(file.name) + " is also named as a file that the run writes");
     }
+}
+
+/// A file is read from its start with one read of a fixed size. A short read of a file that can be read at an offset
+/// is its end, so a small file takes two system calls (open, read) and a share of the one that closes it with others,
+/// and one block of memory, in which it is read. A pipe, which cannot be read at an offset, and a file that fills the
+/// read are read as a stream from their start. (A file that the system makes up as it is read, like those under /proc,
+/// may give less than it has: it is no input of a basin.)
+std::optional<LineReader> InputFolder::read_lines(const std::string& path, const std::string& name) const {
+    const int descriptor = ::open(path.c_str(), O_RDONLY);
+    if (descriptor < 0) return std::nullopt;
+    constexpr std::size_t block = LineReader::stream_buffer;
+    auto text = std::make_unique_for_overwrite<char[]>(block);
+    const ssize_t got = ::pread(descriptor, text.get(), block, 0);
+    if (got >= 0 && static_cast<std::size_t>(got) < block) {
+        read_files_.close(descriptor);
+        return LineReader(name, std::move(text), static_cast<std::size_t>(got));
+    }
+    Stream stream(fdopen(descriptor, "rb"));
+    if (!stream) {
+        const int reason = errno;
+        ::close(descriptor);
+        errno = reason;
+        return std::nullopt;
+    }
+    std::setvbuf(stream.get(), nullptr, _IONBF, 0);
+    return LineReader(name, std::move(stream));
 }
 
 std::optional<LineReader> InputFolder::try_open(const FileName& file) const {

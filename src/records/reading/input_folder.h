@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,29 @@ public:
     void require_not_reserved(const FileName& file) const;
 
 private:
+    /// Descriptors of files that have been read, closed some at a time: one system call closes each run of them that
+    /// follow each other, where one a file costs about as much as the file's read. The system gives a file the lowest
+    /// free descriptor, and those held here stay open, so the files opened one after the other mostly get descriptors
+    /// that follow each other.
+    class ReadFiles {
+    public:
+        ReadFiles() = default;
+        ReadFiles(const ReadFiles&) = delete;
+        ReadFiles& operator=(const ReadFiles&) = delete;
+        ~ReadFiles() { close_all(); }
+
+        void close(int descriptor) {
+            held_[count_++] = descriptor;
+            if (count_ == held_.size()) close_all();
+        }
+
+    private:
+        void close_all();
+
+        std::array<int, 64> held_{};  // well below the least limit of open files that systems set
+        std::size_t count_ = 0;
+    };
+
     /// Names that differ only in capitals are one. The names kept are in lower case, so a name looked up need not be.
     struct Caseless {
         using is_transparent = void;
@@ -50,12 +74,15 @@ private:
 
     /// Empty, with `errno` set, if the file cannot be opened.
     std::optional<LineReader> try_open(const FileName& file) const;
+    std::optional<LineReader> read_lines(const std::string& path, const std::string& name) const;
 
     bool is_reserved(const std::string& name) const;
 
     std::string prefix_;
     std::unordered_set<std::string, Caseless, Caseless> reserved_;  ///< in their `plain` form; each open looks here
     std::unordered_multimap<std::string, InputFile> kept_;
+    /// Reading a file leaves the folder as it was, though the folder holds the file until it closes it.
+    mutable ReadFiles read_files_;
     std::shared_ptr<Warnings> warnings_ = std::make_shared<Warnings>();  ///< of the files opened here
 };
 
