@@ -11,6 +11,7 @@
 #include <fstream>
 #include <span>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -455,6 +456,16 @@ TEST_F(Folder, ClosesTheFilesThatItReadAndNoOther) {
     for (const int descriptor : others) EXPECT_TRUE(is_open(descriptor)) << descriptor;
     EXPECT_EQ(open_descriptors(), before + std::ssize(others));
     for (const int descriptor : others) ::close(descriptor);
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit few{static_cast<rlim_t>(before + 5), limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+    const InputFolder reader{path};
+    for (int n = 1; n <= files; ++n) {
+        EXPECT_EQ(reader.open({std::to_string(n) + ".hru"}).integer("N"), n) << "where the system allows few files";
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
 }
 
 TEST_F(Folder, PassesOverAByteOrderMarkAtTheStart) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "records/text.h"
@@ -38,12 +39,19 @@ void close_run(int first, int last) {
 
 }  // namespace
 
-void InputFolder::ReadFiles::close_all() {
+InputFolder::ReadFiles::ReadFiles() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) most_ = std::clamp<rlim_t>(limit.rlim_cur / 16, 1, held_.size());
+}
+
+bool InputFolder::ReadFiles::close_all() {
+    if (count_ == 0) return false;
     for (std::size_t start = 0, end = 0; start < count_; start = end) {
         for (end = start + 1; end < count_ && held_[end] == held_[end - 1] + 1;) ++end;
         close_run(held_[start], held_[end - 1]);
     }
     count_ = 0;
+    return true;
 }
 
 InputFile InputFolder::open(const FileName& file) const {
@@ -119,7 +127,8 @@ void InputFolder::require_not_reserved(const FileName& file) const {
 /// read are read as a stream from their start. (A file that the system makes up as it is read, like those under /proc,
 /// may give less than it has: it is no input of a basin.)
 std::optional<LineReader> InputFolder::read_lines(const std::string& path, const std::string& name) const {
-    const int descriptor = ::open(path.c_str(), O_RDONLY);
+    int descriptor = ::open(path.c_str(), O_RDONLY);
+    if (descriptor < 0 && errno == EMFILE && read_files_.close_all()) descriptor = ::open(path.c_str(), O_RDONLY);
     if (descriptor < 0) return std::nullopt;
     constexpr std::size_t block = LineReader::stream_buffer;
     auto text = std::make_unique_for_overwrite<char[]>(block);

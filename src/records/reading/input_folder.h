@@ -48,20 +48,23 @@ private:
     /// that follow each other.
     class ReadFiles {
     public:
-        ReadFiles() = default;
+        ReadFiles();
         ReadFiles(const ReadFiles&) = delete;
         ReadFiles& operator=(const ReadFiles&) = delete;
         ~ReadFiles() { close_all(); }
 
         void close(int descriptor) {
             held_[count_++] = descriptor;
-            if (count_ == held_.size()) close_all();
+            if (count_ == most_) close_all();
         }
 
-    private:
-        void close_all();
+        /// False if none was held. Where the system allows few open files, the folder closes those it holds before it
+        /// gives up on one more.
+        bool close_all();
 
-        std::array<int, 64> held_{};  // well below the least limit of open files that systems set
+    private:
+        std::array<int, 64> held_{};
+        std::size_t most_ = held_.size();  ///< to hold, a small share of the files that the system lets a program open
         std::size_t count_ = 0;
     };
 
