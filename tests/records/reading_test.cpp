@@ -466,6 +466,11 @@ TEST_F(Folder, ClosesTheFilesThatItReadAndNoOther) {
         EXPECT_EQ(reader.open({std::to_string(n) + ".hru"}).integer("N"), n) << "where the system allows few files";
     }
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+
+    const auto unread = open_descriptors();
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(folder.open({std::to_string(n) + ".hru"}).integer("N"), n);
+    folder.close_read_files();
+    EXPECT_EQ(open_descriptors(), unread) << "none held once the run opens files of its own";
 }
 
 TEST_F(Folder, PassesOverAByteOrderMarkAtTheStart) {

@@ -41,6 +41,10 @@ public:
     /// Fails if `file` is reserved for output. For inputs that are opened only later in the run.
     void require_not_reserved(const FileName& file) const;
 
+    /// Closes the files that have been read and that the folder still holds, before the run opens files of its own: a
+    /// file that cannot be opened here waits for them to close, one that the run writes does not.
+    void close_read_files() { read_files_.close_all(); }
+
 private:
     /// Descriptors of files that have been read, closed some at a time: one system call closes each run of them that
     /// follow each other, where one a file costs about as much as the file's read. The system gives a file the lowest
