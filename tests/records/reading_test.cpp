@@ -521,14 +521,17 @@ TEST_F(Folder, NeverCreatesAMissingFileAndKeepsOutputsApartFromInputs) {
     EXPECT_TRUE(std::filesystem::is_empty(path));
 
     folder.reserve_for_output({"./A.rte"});
+    folder.reserve_for_output({"Watershed.Rch"});  // longer than a word of eight characters
     EXPECT_EQ(error_of([&] { folder.open(missing); }),
               "basin.fig:12: error: \"a.rte\" is also named as a file that the run writes");
-    for (const std::string name : {"A.RTE", "a.Rte", "./a.rte", "s/../A.rte", "./s/.././a.RTE"}) {
+    for (const std::string name : {"A.RTE", "a.Rte", " a.rte\t", "./a.rte", "s/../A.rte", "./s/.././a.RTE",
+                                   "WATERSHED.RCH", " watershed.rch "}) {
         EXPECT_EQ(error_of([&] { folder.open_optional({name}); }),
                   "morvandel: error: " + in_quotes(name) + " is also named as a file that the run writes");
         EXPECT_THROW(folder.reserve_for_output({name}), Error) << name;
     }
-    for (const std::string name : {"a.rt", "a.rtf", "b.rte", "a.rte2", "s/a.rte", "../a.rte", ".a.rte"}) {
+    for (const std::string name : {"a.rt", "a.rtf", "b.rte", "a.rte2", "s/a.rte", "../a.rte", ".a.rte", "watershed.rcx",
+                                   "watershee.rch", "watershed.rc"}) {
         EXPECT_TRUE(folder.open_optional({name}).at_end()) << name;
     }
 }
