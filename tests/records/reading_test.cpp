@@ -459,12 +459,19 @@ TEST_F(Folder, ClosesTheFilesThatItReadAndNoOther) {
 
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
-    const rlimit few{static_cast<rlim_t>(before + 5), limit.rlim_max};
+    const rlimit few{static_cast<rlim_t>(before + 40), limit.rlim_max};  // enough for the folder to hold a few
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
-    const InputFolder reader{path};
-    for (int n = 1; n <= files; ++n) {
-        EXPECT_EQ(reader.open({std::to_string(n) + ".hru"}).integer("N"), n) << "where the system allows few files";
+    std::vector<int> others_but_one;  // so that the folder must close those it holds to open one more file
+    for (int descriptor = 0; (descriptor = ::open(path.c_str(), O_RDONLY)) >= 0;) others_but_one.push_back(descriptor);
+    ::close(others_but_one.back());
+    others_but_one.pop_back();
+    {
+        const InputFolder reader{path};
+        for (int n = 1; n <= files; ++n) {
+            EXPECT_EQ(reader.open({std::to_string(n) + ".hru"}).integer("N"), n) << "where the system allows few files";
+        }
     }
+    for (const int descriptor : others_but_one) ::close(descriptor);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
 
     const auto unread = open_descriptors();
