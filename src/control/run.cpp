@@ -123,10 +123,12 @@ void start_up(Run& run) {
     read_databases(parm, run.folder, names);
     read_watershed(run, names);
 
+    run.folder.close_read_files();
     open_output_files(run.output, parm.options);  // only now is it known that no input bears one of their names
     std1(parm, run.output);
     std2(parm, run.output);
     open_series(run);
+    run.folder.close_read_files();
     open_save_files(run.routing, parm);
     headout(parm, run.output);
     check_results(run, [] { return "at the start of the run"; });

@@ -6,14 +6,18 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 #include "records/number_fields.h"
 #include "records/plain_number.h"
@@ -446,6 +450,18 @@ TEST(InputErrors, SayWhereWhatWasExpectedAndWhatWasFound) {
               }),
               "a:4: error: expected at least 0 for SNOEB of band 3, found -1");
     EXPECT_NO_THROW(require_each({"a", 4}, "SNOEB", std::array<float, 2>{0, 1e30f}, at_least(0), "band"));
+
+    InputFile file("b", "title\n0.5\n");
+    file.skip_title();
+    EXPECT_EQ(require_range(file, "X", file.real("X"), any_share), 0.5f);
+    EXPECT_EQ(error_of([&] {
+                  require_each(file, "SNOEB", std::array<float, 2>{0, -1}, at_least(0), "band");
+              }),
+              "b:2: error: expected at least 0 for SNOEB of band 2, found -1")
+        << "at the line last read of the file";
+    EXPECT_EQ(error_of([&] { require_range(file, "N", 7, 1, 5); }), "b:2: error: expected 1 to 5 for N, found 7");
+    EXPECT_EQ(error_of([&] { require_range(file, "X", std::nanf(""), any_share); }),
+              "b:2: error: expected 0 to 1 for X, found nan");
     EXPECT_EQ(error_of([] {
                   Four values{};
                   InputFile("a", "  1.  x2").columns(Format("(4f4.0)"), "SOL_K", values);
@@ -525,11 +541,57 @@ TEST_F(Folder, HandsOnAKeptFileAtItsFirstLineInsteadOfReadingItAgain) {
     InputFile again = folder.open_again({"s1.sub"});
     EXPECT_EQ(again.integer("A"), 1);
     EXPECT_EQ(again.location().line, 1);
+    EXPECT_EQ(again.integer("B"), 2) << "the whole text, in a block of its own size";
+    EXPECT_TRUE(again.at_end());
     EXPECT_EQ(error_of([&] {
                   folder.open_again({"s1.sub", {"basin.fig", 3}});
               }),
               "basin.fig:3: error: cannot open \"s1.sub\": No such file or directory")
         << "a kept file is handed on once";
+}
+
+TEST_F(Folder, ClosesTheFilesThatItReadAndNoOther) {
+    const auto open_descriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    };
+    const auto is_open = [](int descriptor) { return fcntl(descriptor, F_GETFD) != -1; };
+    constexpr int files = 300;
+    for (int n = 1; n <= files; ++n) std::ofstream(path + "/" + std::to_string(n) + ".hru") << n;
+    const auto before = open_descriptors();
+    std::vector<int> others;  // opened by others between the reads, so that the folder's descriptors leave gaps
+    {
+        const InputFolder reader{path};
+        for (int n = 1; n <= files; ++n) {
+            if (n % 40 == 7) others.push_back(::open(path.c_str(), O_RDONLY));
+            if (n % 90 == 0) ::close(others[others.size() / 2]), others.erase(others.begin() + others.size() / 2);
+            EXPECT_EQ(reader.open({std::to_string(n) + ".hru"}).integer("N"), n);
+        }
+    }
+    for (const int descriptor : others) EXPECT_TRUE(is_open(descriptor)) << descriptor;
+    EXPECT_EQ(open_descriptors(), before + std::ssize(others));
+    for (const int descriptor : others) ::close(descriptor);
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit few{static_cast<rlim_t>(before + 40), limit.rlim_max};  // enough for the folder to hold a few
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+    std::vector<int> others_but_one;  // so that the folder must close those it holds to open one more file
+    for (int descriptor = 0; (descriptor = ::open(path.c_str(), O_RDONLY)) >= 0;) others_but_one.push_back(descriptor);
+    ::close(others_but_one.back());
+    others_but_one.pop_back();
+    {
+        const InputFolder reader{path};
+        for (int n = 1; n <= files; ++n) {
+            EXPECT_EQ(reader.open({std::to_string(n) + ".hru"}).integer("N"), n) << "where the system allows few files";
+        }
+    }
+    for (const int descriptor : others_but_one) ::close(descriptor);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+
+    const auto unread = open_descriptors();
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(folder.open({std::to_string(n) + ".hru"}).integer("N"), n);
+    folder.close_read_files();
+    EXPECT_EQ(open_descriptors(), unread) << "none held once the run opens files of its own";
 }
 
 TEST_F(Folder, PassesOverAByteOrderMarkAtTheStart) {
@@ -580,8 +642,19 @@ TEST_F(Folder, NeverCreatesAMissingFileAndKeepsOutputsApartFromInputs) {
     EXPECT_TRUE(std::filesystem::is_empty(path));
 
     folder.reserve_for_output({"./A.rte"});
+    folder.reserve_for_output({"Watershed.Rch"});  // longer than a word of eight characters
     EXPECT_EQ(error_of([&] { folder.open(missing); }),
               "basin.fig:12: error: \"a.rte\" is also named as a file that the run writes");
+    for (const std::string name : {"A.RTE", "a.Rte", " a.rte\t", "./a.rte", "s/../A.rte", "./s/.././a.RTE",
+                                   "WATERSHED.RCH", " watershed.rch "}) {
+        EXPECT_EQ(error_of([&] { folder.open_optional({name}); }),
+                  "morvandel: error: " + in_quotes(name) + " is also named as a file that the run writes");
+        EXPECT_THROW(folder.reserve_for_output({name}), Error) << name;
+    }
+    for (const std::string name : {"a.rt", "a.rtf", "b.rte", "a.rte2", "s/a.rte", "../a.rte", ".a.rte", "watershed.rcx",
+                                   "watershee.rch", "watershed.rc"}) {
+        EXPECT_TRUE(folder.open_optional({name}).at_end()) << name;
+    }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr Range pesticide_concentration = from_to(0, 1e6f);
 
 void read_concentrations(InputFile& file, std::string_view label, LayerValues& values) {
     if (file.optional_columns(layer_format, label, values) == ReadStatus::end_of_file) return;
-    require_each(file.location(), label, values, concentration, "layer");
+    require_each(file, label, values, concentration, "layer");
 }
 
 void read_pesticides(InputFile& file, Contaminants& hru, Parm& parm) {
@@ -27,8 +27,8 @@ void read_pesticides(InputFile& file, Contaminants& hru, Parm& parm) {
         float enrichment = 0;
         if (file.optional("a pesticide", number, on_plants, in_soil, enrichment) == ReadStatus::end_of_file) return;
         if (number <= 0) continue;
-        require_range(file.location(), "the pesticide on the plants", on_plants, at_least(0));
-        require_range(file.location(), "the pesticide in the soil", in_soil, pesticide_concentration);
+        require_range(file, "the pesticide on the plants", on_plants, at_least(0));
+        require_range(file, "the pesticide in the soil", in_soil, pesticide_concentration);
 
         const int sequence = number_pesticide(file.location(), number, parm.databases.pesticides, parm.watershed);
         hru.hrupest = true;

@@ -36,10 +36,10 @@ void read_depths(InputFile& file, SoilProfile& soil) {
     std::array<float, max_layers + 1> depths{};
     file.columns(layer_format, "SOL_Z", depths);
     const auto end = std::find_if(depths.begin(), depths.end(), [](float depth) { return depth <= no_depth; });
-    const int count = require_range(file.location(), "the number of layers in SOL_Z",
-                                    static_cast<int>(end - depths.begin()), 1, max_layers);
+    const int count =
+        require_range(file, "the number of layers in SOL_Z", static_cast<int>(end - depths.begin()), 1, max_layers);
     // A kilometre is deeper than any soil; far below it the water and the chemicals of a layer overflow.
-    require_each(file.location(), "SOL_Z", std::span(depths.begin(), end), at_most(most_depth), "layer");
+    require_each(file, "SOL_Z", std::span(depths.begin(), end), at_most(most_depth), "layer");
     soil.layers.reserve(count + 1);  // with the thin one on top
     for (const float depth : std::span(depths.begin(), end)) soil.layers.add().sol_z = depth;
     require_rising_depths(file.location(), soil, "SOL_Z");
@@ -57,7 +57,7 @@ void read_property(InputFile& file, std::string_view label, SoilProfile& soil, f
                    Range range = {}) {
     LayerValues values;
     file.columns(layer_format, label, fields_for(soil, values));
-    require_each(file.location(), label, fields_for(soil, values), range, "layer");
+    require_each(file, label, fields_for(soil, values), range, "layer");
     assign(soil, property, values);
 }
 
@@ -73,7 +73,7 @@ void read_properties(InputFile& file, Hru& hru) {
     file.columns(layer_format, "SOL_ALB", hru.sol_alb);
     file.columns(layer_format, "USLE_K", hru.usle_k);
     // Below 0 the soil loss is below none; the most erodible soils have about 0.7.
-    require_range(file.location(), "USLE_K", hru.usle_k, from_to(0, 1));
+    require_range(file, "USLE_K", hru.usle_k, from_to(0, 1));
 
     // The file may end from here on. No process uses the salinity before the carbonate, nor the pH after it.
     LayerValues carbonate;

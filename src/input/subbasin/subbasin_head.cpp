@@ -57,7 +57,7 @@ void read_bands(InputFile& file, Subbasin& subbasin, SubbasinHead& head) {
     read_row(file, "ELEVB_FR", bands, &ElevationBand::elevb_fr);
     file.skip_heading();
     file.columns(row_format, "SNOEB", head.snoeb);
-    require_each(file.location(), "SNOEB", head.snoeb, at_least(0), "band");
+    require_each(file, "SNOEB", head.snoeb, at_least(0), "band");
     subbasin.plaps = file.real("PLAPS");
     subbasin.tlaps = file.real("TLAPS");
     head.sno_hru = file.real("SNO_HRU", at_least(0));

@@ -88,13 +88,13 @@ int InputFile::integer(std::string_view label) {
 int InputFile::integer(std::string_view label, int lowest, int highest) {
     const int value = integer(label);
     if (value >= lowest && value <= highest) return value;
-    return require_range(location(), label, value, lowest, highest);
+    refuse_outside(location(), label, value, lowest, highest);
 }
 
 float InputFile::real(std::string_view label, Range range) {
     const float value = real(label);
     if (range.holds(value)) return value;
-    return require_range(location(), label, value, range);
+    refuse_outside(location(), label, value, range);
 }
 
 float InputFile::optional_real(std::string_view label) {
@@ -106,7 +106,7 @@ float InputFile::optional_real(std::string_view label) {
 float InputFile::optional_real(std::string_view label, Range range) {
     float value = 0;
     if (optional(label, value) != ReadStatus::ok || range.holds(value)) return value;
-    return require_range(location(), label, value, range);
+    refuse_outside(location(), label, value, range);
 }
 
 int InputFile::optional_integer(std::string_view label) {
@@ -140,15 +140,13 @@ bool InputFile::require_unless_ended(const ReadResult& result, std::string_view 
     return true;
 }
 
-int require_range(const Location& where, std::string_view label, int value, int lowest, int highest) {
-    if (value >= lowest && value <= highest) return value;
+void refuse_outside(const Location& where, std::string_view label, int value, int lowest, int highest) {
     const std::string wanted = highest < lowest ? "no reference, since none exists,"
                                                 : std::to_string(lowest) + " to " + std::to_string(highest);
     throw Error(where, "expected " + wanted + " for " + std::string(label) + ", found " + std::to_string(value));
 }
 
-float require_range(const Location& where, std::string_view label, float value, Range range) {
-    if (range.holds(value)) return value;
+void refuse_outside(const Location& where, std::string_view label, float value, Range range) {
     constexpr float unbounded = std::numeric_limits<float>::infinity();
     std::string wanted;
     if (range.highest == unbounded) {
@@ -166,8 +164,8 @@ void require_each(const Location& where, std::string_view label, std::span<const
     const auto outside = std::ranges::find_if_not(values, [range](float value) { return range.holds(value); });
     if (outside == values.end()) return;
     const auto n = static_cast<std::size_t>(outside - values.begin());
-    require_range(where, std::string(label) + " of " + std::string(field) + " " + std::to_string(n + 1), *outside,
-                  range);
+    refuse_outside(where, std::string(label) + " of " + std::string(field) + " " + std::to_string(n + 1), *outside,
+                   range);
 }
 
 }  // namespace morvandel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -70,6 +71,9 @@ public:
     void step_back() { lines_.step_back(); }
     void rewind() { lines_.rewind(); }
     bool in_memory() const { return lines_.in_memory(); }
+
+    /// Gives back the memory that a file held in memory does not fill, for a file that is kept a while.
+    void shrink_to_fit() { lines_.shrink_to_fit(); }
     bool at_end();
 
     // Free format
@@ -193,14 +197,48 @@ private:
     std::shared_ptr<Warnings> warnings_ = std::make_shared<Warnings>();
 };
 
+/// Fails at `where` for a `value` that does not lie from `lowest` to `highest`.
+[[noreturn]] void refuse_outside(const Location& where, std::string_view label, int value, int lowest, int highest);
+
+/// Fails at `where` for a `value` that `range` does not hold.
+[[noreturn]] void refuse_outside(const Location& where, std::string_view label, float value, Range range);
+
 /// Returns `value`, or fails at `where` if it does not lie from `lowest` to `highest`.
-int require_range(const Location& where, std::string_view label, int value, int lowest, int highest);
+inline int require_range(const Location& where, std::string_view label, int value, int lowest, int highest) {
+    if (value < lowest || value > highest) [[unlikely]]
+        refuse_outside(where, label, value, lowest, highest);
+    return value;
+}
 
 /// Returns `value`, or fails at `where` if `range` does not hold it.
-float require_range(const Location& where, std::string_view label, float value, Range range);
+inline float require_range(const Location& where, std::string_view label, float value, Range range) {
+    if (!range.holds(value)) [[unlikely]]
+        refuse_outside(where, label, value, range);
+    return value;
+}
 
 /// Fails at `where` at the first of `values`, the fields of a row, that `range` does not hold: "SNOEB of band 3".
 void require_each(const Location& where, std::string_view label, std::span<const float> values, Range range,
                   std::string_view field);
+
+// The same at the line last read of `file`, whose place is only made for the error.
+
+inline int require_range(const InputFile& file, std::string_view label, int value, int lowest, int highest) {
+    if (value < lowest || value > highest) [[unlikely]]
+        refuse_outside(file.location(), label, value, lowest, highest);
+    return value;
+}
+
+inline float require_range(const InputFile& file, std::string_view label, float value, Range range) {
+    if (!range.holds(value)) [[unlikely]]
+        refuse_outside(file.location(), label, value, range);
+    return value;
+}
+
+inline void require_each(const InputFile& file, std::string_view label, std::span<const float> values, Range range,
+                         std::string_view field) {
+    const auto held = [range](float value) { return range.holds(value); };
+    if (!std::ranges::all_of(values, held)) require_each(file.location(), label, values, range, field);
+}
 
 }  // namespace morvandel

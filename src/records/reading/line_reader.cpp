@@ -58,6 +58,14 @@ void LineReader::rewind() {
     met_end_ = false;
 }
 
+void LineReader::shrink_to_fit() {
+    if (stream_) return;
+    std::unique_ptr<char[]> text(new char[size_]);
+    std::copy_n(buffer_.get(), size_, text.get());
+    buffer_ = std::move(text);
+    capacity_ = size_;
+}
+
 /// Drops the lines already given and reads on; false when the file has no more.
 bool LineReader::refill() {
     if (!stream_ || std::feof(stream_.get()) != 0) return false;

@@ -23,7 +23,7 @@ public:
     /// Lines held in memory.
     LineReader(std::string name, std::string_view text);
 
-    /// The lines of the `size` bytes at `text`.
+    /// The lines of the first `size` bytes of the block at `text`.
     LineReader(std::string name, std::unique_ptr<char[]> text, std::size_t size);
 
     /// The next line without its LF or CR LF, and the first without a UTF-8 byte-order mark. Valid until the next call;
@@ -39,6 +39,9 @@ public:
 
     /// True unless lines are still to be read from the file.
     bool in_memory() const { return !stream_; }
+
+    /// Moves lines held in memory to a block of their own size.
+    void shrink_to_fit();
 
     /// The line last given; after a read that met the end of the file, the line that is missing.
     Location location() const { return {name_, line_number()}; }
