@@ -47,9 +47,9 @@ public:
 
 private:
     /// Descriptors of files that have been read, closed some at a time: one system call closes each run of them that
-    /// follow each other, where one a file costs about as much as the file's read. The system gives a file the lowest
-    /// free descriptor, and those held here stay open, so the files opened one after the other mostly get descriptors
-    /// that follow each other.
+    /// follow each other, where one call a file costs about as much as the file's read. The system gives a file the
+    /// lowest free descriptor, and those held here stay open, so the files opened one after the other mostly get
+    /// descriptors that follow each other.
     class ReadFiles {
     public:
         ReadFiles();
