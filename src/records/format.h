@@ -63,7 +63,8 @@ public:
     const std::vector<ValueField>& fields() const { return fields_; }
 
     /// Where each value of a first pass over `fields` stands, when the format fills a single record and every field has
-    /// its width; empty otherwise. A comma that ends a number early moves the values after it.
+    /// its width and is used at least once; empty otherwise. A comma that ends a number early moves the values after
+    /// it.
     const std::vector<Cell>& cells() const { return cells_; }
 
     /// The moves after the last field.
