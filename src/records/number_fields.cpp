@@ -336,7 +336,7 @@ std::size_t parse_leading(std::string_view text, Number& value) {
 }  // namespace
 
 bool write_integer(char* field, int width, int least_digits, int value) {
-    auto digits = static_cast<std::uint64_t>(std::abs(std::int64_t{value}));
+    auto digits = static_cast<std::uint32_t>(std::abs(std::int64_t{value}));  // at most 2^31, which 32 bits hold
     const int room = std::min(width - (value < 0 ? 1 : 0), highest_power);
     if (room < least_digits || static_cast<double>(digits) >= power_of_ten(room)) return write_asterisks(field, width);
 

@@ -86,8 +86,7 @@ Farm::Farm() {
     subbasin.daylmn = 9;
 
     hru.hru_sub = 1;
-    hru.subnum = "00001";
-    hru.hruno = "0000001";
+    hru.hru_seq = 1;
     hru.hru_ha = 25;
     hru.hru_km = 0.25f;
     hru.hru_dafr = 0.25f;

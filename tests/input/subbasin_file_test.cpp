@@ -49,7 +49,8 @@ TEST_F(SubbasinFile, NumbersItsHrusAndGivesThemItsValues) {
     example.set("s1.wus", "WURCH", 3).set("s1.wus", "WUDEEP", {0, 0, 0, 0, 0, 0, 0, 10});
     read();
     EXPECT_EQ(town.hru1, 5);
-    EXPECT_EQ(parm.hrus(7).subnum + parm.hrus(7).hruno, "000010000003");
+    EXPECT_EQ(parm.hrus(7).hru_sub, 1);
+    EXPECT_EQ(parm.hrus(7).hru_seq, 3);
     EXPECT_EQ(parm.hrus(7).sno_hru, 12);
     EXPECT_TRUE(parm.hrus(7).bands.empty());
     EXPECT_EQ(north.shifts(7).rfinc, 7);

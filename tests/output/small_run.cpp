@@ -48,8 +48,7 @@ SmallRun::SmallRun(PrintCode iprint) : parm(allocate_parms({.mhru = 2, .subtot =
     for (Hru& hru : parm.hrus) {
         hru.hru_sub = 1;
         hru.hrugis = 77;
-        hru.subnum = "00001";
-        hru.hruno = "000000" + std::to_string(hru.number);
+        hru.hru_seq = hru.number;
         hru.hru_km = 1;
         hru.hru_ha = 100;
         hru.hru_fr = hru.hru_dafr = 0.5f;

@@ -92,6 +92,10 @@ TEST(Fields, RoundTheExactBinaryValue) {
 
 TEST(Fields, HoldIntegersAndTexts) {
     EXPECT_EQ(formatted(Format("(i4,i5.5,i2,i3,i1)"), -12, 7, 100, 0, -1), " -1200007**  0*");
+    constexpr int least = std::numeric_limits<int>::min();
+    constexpr int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(formatted(Format("(i11,i10,i10,i12.11)"), least, most, least, least),
+              "-21474836482147483647**********-02147483648");
     EXPECT_EQ(formatted(Format("(a6,a2,a)"), "CORN", "CORN", " as is "), "  CORNCO as is ");
 }
 

@@ -4,12 +4,12 @@ namespace morvandel {
 
 namespace {
 
-const Format event_row("(a5,1x,a7,3i6,2a15,7f10.2)");
-const Format harvest_row("(a5,1x,a7,3i6,2a15,8f10.2,30x,5f10.2)");
-const Format tillage_row("(a5,1x,a7,3i6,2a15,7f10.2,30x,f10.2)");
-const Format application_row("(a5,1x,a7,3i6,2a15,7f10.2,20x,f10.2,10x,5f10.2)");
-const Format irrigation_row("(a5,1x,a7,3i6,2a15,7f10.2,10x,f10.2,70x,2i7)");
-const Format auto_irrigation_row("(a5,1x,a7,3i6,2a15,7f10.2,10x,f10.2,70x,i10,10x,i10)");
+const Format event_row("(i5.5,1x,i7.7,3i6,2a15,7f10.2)");
+const Format harvest_row("(i5.5,1x,i7.7,3i6,2a15,8f10.2,30x,5f10.2)");
+const Format tillage_row("(i5.5,1x,i7.7,3i6,2a15,7f10.2,30x,f10.2)");
+const Format application_row("(i5.5,1x,i7.7,3i6,2a15,7f10.2,20x,f10.2,10x,5f10.2)");
+const Format irrigation_row("(i5.5,1x,i7.7,3i6,2a15,7f10.2,10x,f10.2,70x,2i7)");
+const Format auto_irrigation_row("(i5.5,1x,i7.7,3i6,2a15,7f10.2,10x,f10.2,70x,i10,10x,i10)");
 
 template <class... V>
 void write_row(const Field& field, const Format& format, std::string_view label, std::string_view name,
@@ -17,7 +17,7 @@ void write_row(const Field& field, const Format& format, std::string_view label,
     if (!field.around.options.imgt) return;
     const Hru& hru = field.hru;
     const Calendar& today = field.around.calendar;
-    field.log.write(format, hru.subnum, hru.hruno, today.iyr, today.i_mo, today.iida, name, label, hru.phubase,
+    field.log.write(format, hru.hru_sub, hru.hru_seq, today.iyr, today.i_mo, today.iida, name, label, hru.phubase,
                     hru.phuacc, hru.sol_sw, hru.bio_ms, hru.layers(1).sol_rsd, hru.sol_sumno3, hru.sol_sumsolp,
                     details...);
 }

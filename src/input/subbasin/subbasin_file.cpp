@@ -11,7 +11,6 @@
 #include "input/subbasin/snow_band_file.h"
 #include "input/subbasin/subbasin_head.h"
 #include "input/subbasin/water_use_file.h"
-#include "records/number_fields.h"
 #include "records/text.h"
 
 namespace morvandel {
@@ -49,18 +48,10 @@ Snowpack initial_snow(const Subbasin& subbasin, const SubbasinHead& head) {
     return snow;
 }
 
-std::string zero_filled(int number, int width) {
-    std::string text(static_cast<std::size_t>(width), ' ');
-    write_integer(text.data(), width, width, number);
-    return text;
-}
-
 void place_in_subbasin(Hru& hru, const Subbasin& subbasin, int number) {
     hru.hru_sub = number;
     hru.hru_seq = hru.number - subbasin.hru1 + 1;
     hru.hrugis = subbasin.subgis;
-    hru.subnum = zero_filled(hru.hru_sub, 5);
-    hru.hruno = zero_filled(hru.hru_seq, 7);
 }
 
 bool is_listed(const UrbanLand& land, const std::vector<std::string>& names) {

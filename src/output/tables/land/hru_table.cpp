@@ -103,7 +103,7 @@ static_assert(columns.all.size() == hru_column_count);
 
 constexpr int dictionary_start = 43;
 
-const Format labels("(a4,i5,1x,a5,a7,i5,1x,i4,1x)");
+const Format labels("(a4,i5,1x,i5.5,i7.7,i5,1x,i4,1x)");
 constexpr std::array<std::string_view, 8> label_names{"LULC", "HRU", "GIS", "GIS", "SUB", "MGT", "MON", "AREAkm2"};
 const PeriodField period_field(4);
 const Format area_and_values("(e10.5,66f10.3,1x,e10.5,1x,e10.5,8e10.3)");
@@ -120,7 +120,7 @@ CropFigures crop_figures(const Hru& hru, const Period& period) {
 
 void write_row(OutputFile& file, ResultChecks& checks, const Parm& parm, const Hru& hru, const Period& period,
                std::span<const float> values) {
-    file.write_part(labels, cover_name(hru, parm.databases, "NOCR"), hru.number, hru.subnum, hru.hruno, hru.hru_sub,
+    file.write_part(labels, cover_name(hru, parm.databases, "NOCR"), hru.number, hru.hru_sub, hru.hru_seq, hru.hru_sub,
                     hru.nmgt);
     period_field.write(file, period);
     file.write_part(area_and_values, hru.hru_km, values);
