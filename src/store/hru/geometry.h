@@ -5,8 +5,8 @@ namespace morvandel {
 /// Where an HRU lies, and its size and slope.
 struct HruGeometry {
     int number = 0;   ///< in the watershed
-    int hru_sub = 0;  ///< its subbasin; tables and the management log show it in five digits, filled with zeros
-    int hru_seq = 0;  ///< its place in the subbasin; shown there in seven digits
+    int hru_sub = 0;  ///< its subbasin
+    int hru_seq = 0;  ///< its place in the subbasin
     int hrugis = 0;   ///< GIS code of the subbasin
 
     float hru_fr = 0;            ///< share of the subbasin
