@@ -106,8 +106,8 @@ void watch_for_faults(Run& run, const Command& command, const Hydrograph& out) {
                                         day_text(today) + "; check its inputs, and use no result from that day on"));
 }
 
-/// Asks for the lines of a command that the walk reads: they seldom start on a line, and its code and numbers may not
-/// share one.
+/// Asks for the lines that hold a command's code and numbers, which the walk reads: a command seldom starts on a line,
+/// so they may take two.
 [[gnu::always_inline]] inline void prefetch_command(const Command& command) {
     prefetch(&command, &command.source_routed_later + 1);
 }

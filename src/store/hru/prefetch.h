@@ -55,7 +55,7 @@ template <class T, class Storage>
 }
 
 /// Asks for the lines of a subbasin's record that hold its list of HRUs. The records do not start on a line, so the
-/// list may begin on the second.
+/// list may lie on the second, in part or whole.
 [[gnu::always_inline]] inline void prefetch_list_of_hrus(const Subbasin& subbasin) {
     prefetch(&subbasin, &subbasin.later_hrus_at_command + 1);
 }
