@@ -112,11 +112,14 @@ void watch_for_faults(Run& run, const Command& command, const Hydrograph& out) {
     prefetch(&command, &command.source_routed_later + 1);
 }
 
-/// Asks for what the command writes and what it reads first: the record of its location, and the list of HRUs of its
-/// subbasin or the record of its reach. In a large basin they are no longer in the cache when its turn comes. The
-/// locations that it takes from are as a rule the work of the commands just before, and still there.
+/// Asks for what the command writes and what it reads first: its location, and the list of HRUs of its subbasin or
+/// the record of its reach. In a large basin they are no longer in the cache when its turn comes. The locations that
+/// it takes from are as a rule the work of the commands just before, and still there.
 [[gnu::always_inline]] inline void prefetch_objects_of(const Parm& parm, const Command& command) {
-    prefetch_record(parm.hydrographs, command.ihout);
+    if (parm.hydrographs.has(command.ihout)) {
+        const Hydrograph& location = parm.hydrographs(command.ihout);
+        prefetch(&location, &location.recmonps);  // the names of its point sources are for the report at the end
+    }
     if (command.icode == Command::subbasin && parm.subbasins.has(command.inum1)) {
         prefetch_list_of_hrus(parm.subbasins(command.inum1));
     } else if (command.icode == Command::route && parm.reaches.has(command.inum1)) {

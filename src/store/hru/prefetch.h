@@ -48,12 +48,6 @@ struct Lines {
     prefetch(lines, 0, lines.size);
 }
 
-/// Asks for the whole record of object `number` of `list`, if there is one.
-template <class T, class Storage>
-[[gnu::always_inline]] inline void prefetch_record(const Numbered<T, Storage>& list, int number) {
-    if (list.has(number)) prefetch(&list(number), &list(number) + 1);
-}
-
 /// Asks for the lines of a subbasin's record that hold its list of HRUs. The records do not start on a line, so the
 /// list may lie on the second, in part or whole.
 [[gnu::always_inline]] inline void prefetch_list_of_hrus(const Subbasin& subbasin) {
