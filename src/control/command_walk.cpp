@@ -15,6 +15,7 @@
 #include "routing/reservoir/routres.h"
 #include "routing/save_files.h"
 #include "routing/transfer.h"
+#include "store/hru/prefetch.h"
 
 namespace morvandel {
 namespace {
@@ -105,6 +106,28 @@ void watch_for_faults(Run& run, const Command& command, const Hydrograph& out) {
                                         day_text(today) + "; check its inputs, and use no result from that day on"));
 }
 
+/// Asks for the lines that hold a command's code and numbers, which the walk reads: a command seldom starts on a line,
+/// so they may take two.
+[[gnu::always_inline]] inline void prefetch_command(const Command& command) {
+    prefetch(&command, &command.source_routed_later + 1);
+}
+
+/// Asks for what the command writes and what it reads first: its location, and the list of HRUs of its subbasin or
+/// the record of its reach. In a large basin they are no longer in the cache when its turn comes. The locations that
+/// it takes from are as a rule the work of the commands just before, and still there.
+[[gnu::always_inline]] inline void prefetch_objects_of(const Parm& parm, const Command& command) {
+    if (parm.hydrographs.has(command.ihout)) {
+        const Hydrograph& location = parm.hydrographs(command.ihout);
+        prefetch(&location, &location.recmonps);  // the names of its point sources are for the report at the end
+    }
+    if (command.icode == Command::subbasin && parm.subbasins.has(command.inum1)) {
+        prefetch_list_of_hrus(parm.subbasins(command.inum1));
+    } else if (command.icode == Command::route && parm.reaches.has(command.inum1)) {
+        const Reach& reach = parm.reaches(command.inum1);
+        prefetch(&reach, &reach.rchyro);  // its sums of the year and the run wait for the year's end
+    }
+}
+
 }  // namespace
 
 void carry_out(Run& run, int row) {
@@ -123,8 +146,8 @@ void command(Run& run) {
     const Numbered<Command>& commands = run.parm.commands;
     clear_routing_unit_locations(run.parm);
     for (int row = 1; row <= commands.size(); ++row) {
-        // In a large basin a command is no longer in the cache when its turn comes.
-        if (commands.has(row + 2)) __builtin_prefetch(&commands(row + 2));
+        if (commands.has(row + 2)) prefetch_command(commands(row + 2));
+        if (commands.has(row + 1)) prefetch_objects_of(run.parm, commands(row + 1));
         carry_out(run, row);
     }
 }

@@ -67,8 +67,8 @@ void sum_mineral_nutrients(SoilProfile& soil) {
 }
 
 /// Asks for what the morning reads and clears of a subbasin's own record: its sums of the day, and the climate of the
-/// month that makes its weather. Its first line, with its list of HRUs, is asked for a subbasin before.
-void prefetch_morning_of(const Subbasin& subbasin, int month, bool has_weather) {
+/// month that makes its weather. The lines with its list of HRUs are asked for a subbasin before.
+[[gnu::always_inline]] inline void prefetch_morning_of(const Subbasin& subbasin, int month, bool has_weather) {
     const SubbasinDay& sums = subbasin;
     prefetch(&sums, &sums + 1);
     prefetch(&subbasin.steps, &subbasin.steps + 1);
@@ -79,10 +79,11 @@ void prefetch_morning_of(const Subbasin& subbasin, int month, bool has_weather) 
 }
 
 /// Asks for what the morning needs of the subbasins after number `sub`: the record and weather generator of the one
-/// after the next, the first HRU of those whose other HRUs start their day at their command, and the first line of the
-/// record of the subbasin after those.
-void prefetch_mornings_of_subbasins_after(const Parm& parm, int sub, int month, bool has_weather) {
-    if (parm.subbasins.has(sub + 3)) __builtin_prefetch(&parm.subbasins(sub + 3));
+/// after the next, the first HRU of those whose other HRUs start their day at their command, and the list of HRUs of
+/// the subbasin after those.
+[[gnu::always_inline]] inline void prefetch_mornings_of_subbasins_after(const Parm& parm, int sub, int month,
+                                                                        bool has_weather) {
+    if (parm.subbasins.has(sub + 3)) prefetch_list_of_hrus(parm.subbasins(sub + 3));
     if (parm.subbasins.has(sub + 2)) {
         const Subbasin& after_next = parm.subbasins(sub + 2);
         prefetch_morning_of(after_next, month, has_weather);

@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "store/hru.h"
+#include "store/subbasin.h"
 
 // A large basin does not fit into the processor's caches. Asking for an HRU a little before its turn hides the wait for
 // memory. The processor keeps only a few requests in flight, so they are spread out: a burst of them stalls it as
-// a miss would. This changes no result, so the optimiser would drop any call that is neither inlined nor kept out of
-// its sight.
+// a miss would. This changes no result, so the optimiser drops any call that is neither inlined nor kept out of its
+// sight: a function elsewhere that only asks for memory is forced inline too, or its requests are never made.
 
 namespace morvandel {
 
@@ -45,6 +46,12 @@ struct Lines {
 [[gnu::always_inline]] inline void prefetch(const void* start, const void* end) {
     const Lines lines = lines_of(start, end);
     prefetch(lines, 0, lines.size);
+}
+
+/// Asks for the lines of a subbasin's record that hold its list of HRUs. The records do not start on a line, so the
+/// list may lie on the second, in part or whole.
+[[gnu::always_inline]] inline void prefetch_list_of_hrus(const Subbasin& subbasin) {
+    prefetch(&subbasin, &subbasin.later_hrus_at_command + 1);
 }
 
 /// Asks for part `part`, from 1 to `prefetch_parts`, of the cache lines that hold the bytes from `start` to `end`.
