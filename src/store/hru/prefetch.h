@@ -1,8 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "store/hru.h"
 #include "store/subbasin.h"
@@ -55,13 +55,36 @@ struct Lines {
 }
 
 /// Asks for part `part`, from 1 to `prefetch_parts`, of the cache lines that hold the bytes from `start` to `end`.
-/// Worked out in bytes from the first line, so that for a record that starts on a line it is known when compiled.
 [[gnu::always_inline]] inline void prefetch(const void* start, const void* end, int part) {
     const Lines lines = lines_of(start, end);
     const std::uintptr_t count = (lines.size + cache_line - 1) / cache_line;
     const std::uintptr_t piece = (count + prefetch_parts - 1) / prefetch_parts * cache_line;
     const auto share = static_cast<std::uintptr_t>(part);
     prefetch(lines, std::min(lines.size, piece * (share - 1)), std::min(lines.size, piece * share));
+}
+
+// A record built of several bases is not of standard layout, and the language leaves the offset of its members to the
+// compiler. The compiler gives it, since the record has no virtual base, and it is the same at every use.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+/// What the morning clears and fills in an HRU's record, in bytes from its start.
+constexpr std::size_t morning_bytes = offsetof(Hru, sno_hru);
+/// What the day of an HRU reads of its record, up to its sums of the year, in bytes from its start.
+constexpr std::size_t day_bytes = offsetof(Hru, hruyro);
+#pragma GCC diagnostic pop
+
+/// Asks for part `part`, from 1 to `parts`, of the first `bytes` of `record`, which starts on a cache line. Since the
+/// count of lines is known when compiled, the requests are made one after the other, without a loop around them.
+template <std::size_t bytes, int part = 1, int parts = 1, class Record>
+[[gnu::always_inline]] inline void prefetch_start_of(const Record& record) {
+    static_assert(alignof(Record) % cache_line == 0 && part >= 1 && part <= parts);
+    constexpr std::size_t count = (bytes + cache_line - 1) / cache_line;
+    constexpr std::size_t piece = (count + parts - 1) / parts;
+    constexpr std::size_t first = std::min(count, piece * (part - 1));
+    constexpr std::size_t last = std::min(count, piece * part);
+    const char* const start = reinterpret_cast<const char*>(&record);
+#pragma GCC unroll 64
+    for (std::size_t line = first; line < last; ++line) __builtin_prefetch(start + line * cache_line);
 }
 
 /// Asks for the parts of `next`'s record beyond its sums of the year that its day reads every day: those of a septic
@@ -89,8 +112,7 @@ template <int part>
     if (!hrus.has(hru.number + 1)) return;
     const Hru& next = hrus(hru.number + 1);
     if (hrus.has(hru.number + 2)) {
-        const Hru* const after_next = std::assume_aligned<hru_alignment>(&hrus(hru.number + 2));
-        prefetch(after_next, &after_next->hruyro, part);
+        prefetch_start_of<day_bytes, part, prefetch_parts>(hrus(hru.number + 2));
     }
     prefetch(next.layers.begin(), next.layers.end(), part);
     if constexpr (part == 1) {
@@ -121,8 +143,7 @@ constexpr int morning_lead = 32;
 /// nothing, so that it does not wait for memory itself.
 [[gnu::always_inline]] inline void prefetch_mornings_after(const Numbered<Hru>& hrus, int number) {
     if (hrus.has(number + morning_lead)) {
-        const Hru* const ahead = std::assume_aligned<hru_alignment>(&hrus(number + morning_lead));
-        prefetch(ahead, &ahead->sno_hru);
+        prefetch_start_of<morning_bytes>(hrus(number + morning_lead));
     }
     if (hrus.has(number + morning_lead / 2)) {
         const Hru& halfway = hrus(number + morning_lead / 2);
@@ -132,10 +153,7 @@ constexpr int morning_lead = 32;
 
 /// Asks for what the morning clears and fills in HRU `number` alone: the first cache lines of its record.
 [[gnu::always_inline]] inline void prefetch_morning_of(const Numbered<Hru>& hrus, int number) {
-    if (hrus.has(number)) {
-        const Hru* const hru = std::assume_aligned<hru_alignment>(&hrus(number));
-        prefetch(hru, &hru->sno_hru);
-    }
+    if (hrus.has(number)) prefetch_start_of<morning_bytes>(hrus(number));
 }
 
 /// Asks for the snow bands of HRU `number`, whose record has been asked for before.
