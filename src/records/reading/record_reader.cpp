@@ -59,7 +59,8 @@ template <class Reader, class Variable>
     return false;
 }
 
-/// Has `reader` fill one target after the other, until one fails. The count stays in a register until then.
+/// Has `reader` fill one target after the other, until one fails. The count of those filled goes into the result once,
+/// at the end, so that it can stay in a register.
 template <class Reader>
 ReadResult fill(Reader& reader, Targets targets) {
     ReadResult result;
