@@ -79,24 +79,26 @@ double time_of_expf() {
     return seconds / calls;
 }
 
-/// To be called before the first run, when the folder holds only inputs.
-double time_to_read_files(const fs::path& folder) {
+/// The names of the files in `folder`: to be taken before the first run, when it holds only inputs.
+std::vector<std::string> names_in(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+/// The yardstick of start-up: opening and reading each of the files `names` in `folder` once.
+double time_to_read(const fs::path& folder, const std::vector<std::string>& names) {
     const int directory = open(folder.c_str(), O_RDONLY);
-    Least least;
-    for (int round = 0; round < rounds; ++round) {
-        least.add(time_of([&] {
-            static std::array<char, 65536> buffer;
-            for (const std::string& name : names) {
-                const int file = openat(directory, name.c_str(), O_RDONLY);
-                while (read(file, buffer.data(), buffer.size()) > 0) continue;
-                close(file);
-            }
-        }));
-    }
+    const double seconds = time_of([&] {
+        static std::array<char, 65536> buffer;
+        for (const std::string& name : names) {
+            const int file = openat(directory, name.c_str(), O_RDONLY);
+            while (read(file, buffer.data(), buffer.size()) > 0) continue;
+            close(file);
+        }
+    });
     close(directory);
-    return least.seconds;
+    return seconds;
 }
 
 /// A basin that runs for a year and for none, so that the time of its days is the difference.
@@ -120,14 +122,16 @@ struct TimedBasin {
 void measure() {
     TimedBasin small(1000);
     TimedBasin large(20000);
-    const double reading = time_to_read_files(large.basin.path());
+    const std::vector<std::string> inputs = names_in(large.basin.path());
     Least expf;
     Least daily;
+    Least reading;
     for (int round = 0; round < rounds; ++round) {
         expf.add(time_of_expf());
         small.run_once();
         daily.add(run(small.basin.set("file.cio", "IPRINT", 1)).seconds);
         small.basin.set("file.cio", "IPRINT", 0);
+        reading.add(time_to_read(large.basin.path(), inputs));
         large.run_once();
     }
 
@@ -138,7 +142,7 @@ void measure() {
     std::printf("Daily printing, 1,000 HRUs: %.2f s, %.2f times yearly printing\n", daily.seconds,
                 daily.seconds / small.year.seconds);
     std::printf("Start-up, 20,000 HRUs:      %.2f s, %.2f times opening and reading the files\n",
-                large.start_up.seconds, large.start_up.seconds / reading);
+                large.start_up.seconds, large.start_up.seconds / reading.seconds);
     const double ten_years = run(large.basin.set("file.cio", "NBYR", 10)).megabytes;
     std::printf("Peak memory, 20,000 HRUs:   %.0f MB over 10 years, %.0f MB over 1\n", ten_years,
                 run(large.basin.set("file.cio", "NBYR", 1)).megabytes);

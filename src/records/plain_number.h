@@ -40,8 +40,12 @@ struct PlainNumber {
     const char* read_from(const char* at, const char* end) {
         const auto take_digits = [&] {
             const char* const first = at;
-            for (; at != end && *at >= '0' && *at <= '9'; ++at)
-                whole = 10 * whole + static_cast<std::uint64_t>(*at - '0');
+            for (; at != end; ++at) {
+                // Any other character lies past 9, so one test tells a digit and gives its value.
+                const std::uint64_t digit = static_cast<unsigned char>(*at) - std::uint64_t{'0'};
+                if (digit > 9) break;
+                whole = 10 * whole + digit;
+            }
             return at - first;
         };
         if (at != end && (*at == '-' || *at == '+')) negative = *at++ == '-';

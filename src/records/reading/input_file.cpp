@@ -123,8 +123,7 @@ FileName InputFile::name_as_written_in(std::string_view field) const {
     return {std::string(trimmed(field.substr(0, name_width))), location()};
 }
 
-void InputFile::require(const ReadResult& result, std::string_view label) const {
-    if (result.status == ReadStatus::ok) return;
+void InputFile::fail_to_read(const ReadResult& result, std::string_view label) const {
     fail("expected " + std::string(result.expected) + " for " + std::string(label) + ", found " +
          (result.status == ReadStatus::end_of_file ? "the end of the file" : result.found));
 }

@@ -182,7 +182,12 @@ private:
     ReadResult read_list(int& target) { return read_free_format(lines_, target); }
     ReadResult read_list(float& target) { return read_free_format(lines_, target); }
 
-    void require(const ReadResult& result, std::string_view label) const;
+    /// Inline, so that a read that succeeds, as nearly all do, costs one test.
+    void require(const ReadResult& result, std::string_view label) const {
+        if (result.status != ReadStatus::ok) [[unlikely]]
+            fail_to_read(result, label);
+    }
+    [[noreturn]] void fail_to_read(const ReadResult& result, std::string_view label) const;
     bool require_unless_ended(const ReadResult& result, std::string_view label) const;
     ReadStatus warn_of_bad_value(const ReadResult& result, std::string_view label, Targets targets) const {
         if (result.status == ReadStatus::bad_value) [[unlikely]]

@@ -59,19 +59,29 @@ template <class Reader, class Variable>
     return false;
 }
 
-/// Has `reader` fill one target after the other, until one fails.
+/// Has `reader` fill one target after the other, until one fails. The count of those filled goes into the result once,
+/// at the end, so that it can stay in a register.
 template <class Reader>
 ReadResult fill(Reader& reader, Targets targets) {
     ReadResult result;
+    std::size_t filled = 0;
     const auto fill_row = [&](auto row) {
         for (auto& target : row) {
-            if (!fill_one(reader, target, result)) return false;
+            const ReadStatus status = reader.read(target);
+            if (status != ReadStatus::ok) [[unlikely]] {
+                result.status = status;
+                result.expected = reader.expected(target);
+                if (status == ReadStatus::bad_value) result.found = reader.found();
+                return false;
+            }
+            ++filled;
         }
         return true;
     };
     for (const Target& target : targets) {
         if (!std::visit(fill_row, target.content)) break;
     }
+    result.position = filled;
     return result;
 }
 
