@@ -160,7 +160,7 @@ std::string columns_of(const ValueFields& fields, int n) {
 
 /// Where a value that is too high was found, for a message: a field, or the sum of a day's steps.
 struct Found {
-    std::string_view what = "";               ///< after the content, such as " of a day"
+    std::string_view what;                    ///< after the content, such as " of a day"
     std::string_view where = " in columns ";  ///< before the columns of the field
 };
 
