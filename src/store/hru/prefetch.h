@@ -54,13 +54,24 @@ struct Lines {
     prefetch(&subbasin, &subbasin.later_hrus_at_command + 1);
 }
 
+/// The lines from `first` up to `last` of a run of lines.
+struct LineRange {
+    std::uintptr_t first = 0;
+    std::uintptr_t last = 0;
+};
+
+/// Part `part`, from 1 to `parts`, of `count` lines cut into parts as equal as they can be, the last the shortest.
+constexpr LineRange part_of_lines(std::uintptr_t count, int part, int parts) {
+    const auto piece = (count + static_cast<std::uintptr_t>(parts) - 1) / static_cast<std::uintptr_t>(parts);
+    const auto share = static_cast<std::uintptr_t>(part);
+    return {std::min(count, piece * (share - 1)), std::min(count, piece * share)};
+}
+
 /// Asks for part `part`, from 1 to `prefetch_parts`, of the cache lines that hold the bytes from `start` to `end`.
 [[gnu::always_inline]] inline void prefetch(const void* start, const void* end, int part) {
     const Lines lines = lines_of(start, end);
-    const std::uintptr_t count = (lines.size + cache_line - 1) / cache_line;
-    const std::uintptr_t piece = (count + prefetch_parts - 1) / prefetch_parts * cache_line;
-    const auto share = static_cast<std::uintptr_t>(part);
-    prefetch(lines, std::min(lines.size, piece * (share - 1)), std::min(lines.size, piece * share));
+    const LineRange range = part_of_lines((lines.size + cache_line - 1) / cache_line, part, prefetch_parts);
+    prefetch(lines, range.first * cache_line, range.last * cache_line);
 }
 
 // A record built of several bases is not of standard layout, and the language leaves the offset of its members to the
@@ -78,13 +89,10 @@ constexpr std::size_t day_bytes = offsetof(Hru, hruyro);
 template <std::size_t bytes, int part = 1, int parts = 1, class Record>
 [[gnu::always_inline]] inline void prefetch_start_of(const Record& record) {
     static_assert(alignof(Record) % cache_line == 0 && part >= 1 && part <= parts);
-    constexpr std::size_t count = (bytes + cache_line - 1) / cache_line;
-    constexpr std::size_t piece = (count + parts - 1) / parts;
-    constexpr std::size_t first = std::min(count, piece * (part - 1));
-    constexpr std::size_t last = std::min(count, piece * part);
+    constexpr LineRange range = part_of_lines((bytes + cache_line - 1) / cache_line, part, parts);
     const char* const start = reinterpret_cast<const char*>(&record);
 #pragma GCC unroll 64
-    for (std::size_t line = first; line < last; ++line) __builtin_prefetch(start + line * cache_line);
+    for (std::uintptr_t line = range.first; line < range.last; ++line) __builtin_prefetch(start + line * cache_line);
 }
 
 /// Asks for the parts of `next`'s record beyond its sums of the year that its day reads every day: those of a septic
