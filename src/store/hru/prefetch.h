@@ -54,13 +54,14 @@ struct Lines {
     prefetch(&subbasin, &subbasin.later_hrus_at_command + 1);
 }
 
-/// The lines from `first` up to `last` of a run of lines.
+/// Some of a run of lines, counted from its first.
 struct LineRange {
-    std::uintptr_t first = 0;
-    std::uintptr_t last = 0;
+    std::uintptr_t first = 0;  ///< the first line asked for
+    std::uintptr_t last = 0;   ///< the line after the last one asked for
 };
 
-/// Part `part`, from 1 to `parts`, of `count` lines cut into parts as equal as they can be, the last the shortest.
+/// Part `part`, from 1 to `parts`, of `count` lines cut into pieces of count / parts lines, rounded up: the last
+/// pieces are shorter, or empty.
 constexpr LineRange part_of_lines(std::uintptr_t count, int part, int parts) {
     const auto piece = (count + static_cast<std::uintptr_t>(parts) - 1) / static_cast<std::uintptr_t>(parts);
     const auto share = static_cast<std::uintptr_t>(part);
